@@ -1,0 +1,24 @@
+# Auralyx is the deliverables: the framework's plug-in clients around auralyx_core.
+# The framework leaves out the formats that a platform does not have.
+
+# The clients would bring in, and compile again, the modules that auralyx_framework already holds.
+set_target_properties(juce_audio_plugin_client PROPERTIES INTERFACE_LINK_LIBRARIES "")
+
+juce_add_plugin(Auralyx
+    FORMATS VST3 AAX AU
+    PRODUCT_NAME "Auralyx"
+    COMPANY_NAME "QORV Audio"
+    COMPANY_WEBSITE "${AURALYX_WEB_SITE}"
+    BUNDLE_ID com.qorvaudio.auralyx
+    AAX_IDENTIFIER com.qorvaudio.auralyx
+    PLUGIN_MANUFACTURER_CODE Qrva
+    PLUGIN_CODE Aulx
+    VST3_CATEGORIES Fx Analyzer)
+
+target_sources(Auralyx PRIVATE source/PluginEntry.cpp)
+target_link_libraries(Auralyx PRIVATE auralyx_core)
+
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    # Static third-party code must neither be seen by the host nor bind to the host's own copy.
+    target_link_options(Auralyx_VST3 PRIVATE LINKER:--exclude-libs,ALL)
+endif()
