@@ -34,6 +34,14 @@ target_compile_definitions(auralyx_framework PRIVATE
     JUCE_PLUGINHOST_VST3=1          # the tests load the built bundle
     JUCE_MODAL_LOOPS_PERMITTED=1)   # the tools and tests pump the message loop
 
+# The framework's FFT runs several times faster on FFTW than on its own code. It is linked statically, so that the
+# plug-in depends on no library a user may lack. On macOS the framework uses the system's vDSP.
+find_library(AURALYX_FFTW_LIBRARY NAMES libfftw3f.a DOC "Static single-precision FFTW; optional")
+if(AURALYX_FFTW_LIBRARY AND NOT APPLE)
+    target_compile_definitions(auralyx_framework PRIVATE JUCE_DSP_USE_STATIC_FFTW=1)
+    target_link_libraries(auralyx_framework PRIVATE "${AURALYX_FFTW_LIBRARY}")
+endif()
+
 # Whoever links the library sees the framework's headers and settings, but does not compile it again.
 target_compile_definitions(auralyx_framework INTERFACE $<TARGET_PROPERTY:auralyx_framework,COMPILE_DEFINITIONS>)
 target_include_directories(auralyx_framework SYSTEM INTERFACE $<TARGET_PROPERTY:auralyx_framework,INCLUDE_DIRECTORIES>)
