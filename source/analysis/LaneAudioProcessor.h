@@ -26,7 +26,7 @@ public:
 
     //==============================================================================
     /** The lane set (references.lanes) and the reference statistics (references.metricReference and the rest). */
-    const LaneReferences references;
+    const ReferenceLibrary references;
 
     /** Holds the one host parameter, laneParamId: a choice among the lanes. */
     juce::AudioProcessorValueTreeState parameters;

@@ -3,7 +3,7 @@
 #include "analysis/capture/CaptureFifo.h"
 #include "analysis/engine/AnalysisEngine.h"
 #include "analysis/Guarded.h"
-#include "analysis/LaneReferences.h"
+#include "analysis/ReferenceLibrary.h"
 
 #include <memory>
 #include <mutex>
@@ -30,7 +30,7 @@ public:
         int toneAverage = 1;
     };
 
-    AnalysisService (CaptureFifo& fifoToDrain, const LaneReferences& referenceSets);
+    AnalysisService (CaptureFifo& fifoToDrain, const ReferenceLibrary& referenceSets);
 
     /** Starts afresh, unless already prepared for this rate; a rate that no audio can have leaves it unprepared.
         The FIFO's writer must not be at work. */
@@ -77,7 +77,7 @@ private:
     void rebuild (double nowMs);
 
     CaptureFifo& fifo;
-    const LaneReferences& references;
+    const ReferenceLibrary& references;
 
     mutable std::mutex analysisMutex; // guards this group
     AnalysisEngine engine;

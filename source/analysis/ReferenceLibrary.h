@@ -8,7 +8,7 @@
 #include "reference/WseReference.h"
 
 /** The embedded reference sets, loaded on construction and read by any thread without locks afterwards. */
-struct LaneReferences
+struct ReferenceLibrary
 {
     /** Null when the index lies outside the lane set. */
     const Lane* laneAt (int index) const;
