@@ -1,0 +1,78 @@
+#pragma once
+
+#include "analysis/dsp/SequenceLock.h"
+#include "analysis/dsp/SlidingSpectrum.h"
+#include "reference/Lane.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+/** Keeps the vocal's long-term average spectrum in third octaves, and publishes it some ten times a second.
+
+    Quiet passages and bursts of sibilance stay out of the average. Samples that are not finite, or absurdly large,
+    count as 0. Only prepare() allocates.
+
+    readSnapshot() and lastSignalMs are for any thread at any time. Everything else is for one thread at a time, and
+    not the audio thread.
+*/
+class LTASAnalyzer
+{
+public:
+    static constexpr std::size_t numBands = bands::centresHz.size();
+    using BandValues = std::array<float, numBands>;
+
+    /** The live tone block: all zero until something has been averaged. */
+    struct Snapshot
+    {
+        BandValues longTermDb {};
+        BandValues longTermLaneDb {}; ///< shifted onto the level of the lane's median
+        BandValues fastLaneDb {};     ///< the last third of a second, with the same shift
+        BandValues deviationDb {};    ///< from the lane's median; 0 outside 120 Hz to 12 kHz, or without a lane
+        std::int32_t frames = 0;      ///< spectra averaged so far
+        bool valid = false;
+    };
+
+    /** Starts afresh at this rate, with the bands of the lane that is set. Until the first call, audio is ignored. */
+    void prepare (double sampleRate);
+
+    /** Forgets the averages and publishes an empty block. */
+    void reset() noexcept;
+
+    /** Modes 0, 1 and 2 average over 8, 4 and 1.5 seconds. A change keeps what has been averaged. */
+    void setMode (int newMode) noexcept;
+
+    /** The lane that later blocks are aligned to. It may be null, and must outlive its use here. */
+    void setLane (const Lane* newLane) noexcept { lane = newLane; }
+
+    /** Takes a chunk of the vocal, of any length. */
+    void process (const juce::AudioBuffer<float>& main) noexcept;
+
+    /** Copies the latest block and returns whether it is valid. In the rare case that the writer keeps getting in the
+        way, it returns false and leaves the result as it was.
+    */
+    bool readSnapshot (Snapshot& result) const noexcept { return published.read (result) && result.valid; }
+
+    /** juce::Time::getMillisecondCounter() when the vocal was last loud enough to analyse; 0 if not since the reset. */
+    std::atomic<std::uint32_t> lastSignalMs { 0 };
+
+private:
+    using BandPowers = std::array<double, numBands>;
+
+    void analyse() noexcept;
+    bool isEssBurst (const BandPowers& current) const noexcept;
+    void addToAverages (const BandPowers& current) noexcept;
+    bool isAligned (std::size_t band) const noexcept;
+    float offsetToLane (const BandValues& longTermDb) const noexcept;
+    void publishSnapshot() noexcept;
+
+    SlidingSpectrum spectrum;
+    BandValues centresHz {};
+    std::array<BinRange, numBands> bandBins;
+    double hopSeconds = 0.0;
+
+    const Lane* lane = nullptr;
+    std::size_t mode = 1;
+
+    BandPowers longTerm {}, fast {};
+    std::int32_t frames = 0;
+    SequenceLock<Snapshot> published;
+};
