@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reference/Bands.h"
+
 #include <array>
 #include <cstdint>
 
@@ -15,13 +17,11 @@ enum class SidechainState : std::uint8_t
 /** One spectrum of about 90 ms of the mono mix. Powers are sums of unscaled FFT bin powers. */
 struct SpectrumSlice
 {
-    static constexpr int numOctaves = 8;
-    static constexpr int numThirds = 30;
+    static constexpr int numOctaves = bands::numRegions;
+    static constexpr int numThirds = bands::numThirds;
 
     /** Band i of octavePower runs from edge i to edge i + 1. */
-    static constexpr std::array<double, numOctaves + 1> octaveEdgesHz {
-        20, 80, 200, 500, 1000, 2000, 5000, 8000, 16000
-    };
+    static constexpr auto octaveEdgesHz = bands::regionEdgesHz;
 
     /** The entries of meanMagnitude. */
     enum MagnitudeBand
@@ -75,8 +75,8 @@ struct FrameStats
     static constexpr int maxEssSlices = 32;
 
     /** Band i of bandVocalPower and bandBeatPower runs from edge i to edge i + 1. */
-    static constexpr int numBands = 8;
-    static constexpr std::array<double, numBands + 1> bandEdgesHz { 40, 100, 200, 400, 800, 1600, 3200, 6400, 12800 };
+    static constexpr int numBands = bands::numMaskingOctaves;
+    static constexpr auto bandEdgesHz = bands::maskingEdgesHz;
 
     /** Mains frequencies and their second harmonics, in the order of humRatio. */
     static constexpr int numHumFrequencies = 4;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reference/Percentiles.h"
+
 #include <cmath>
 #include <limits>
 #include <span>
@@ -21,21 +23,6 @@ Real roundHalfUp (Real x)
 
 /** roundHalfUp as an int. It saturates, and gives 0 for NaN. */
 int roundedInt (double x);
-
-/** The value that a sort would put at this index. Reorders the values, none of which may be NaN. */
-float orderStatistic (std::span<float> values, std::size_t index);
-
-/** The order statistic at floor (n * fraction), without interpolation. Reorders the values. */
-float percentileAt (std::span<float> values, double fraction);
-
-/** The percentile (0 to 100), interpolated linearly between its neighbours. Reorders the values. */
-float interpolatedPercentile (std::span<float> values, float percent);
-
-/** The 50th interpolatedPercentile. Reorders the values. */
-float median (std::span<float> values);
-
-/** The order statistic at floor ((n - 1) / 4). Reorders the values. */
-float lowerQuartile (std::span<float> values);
 
 /** The median of those values that are finite. */
 float webMedian (std::vector<float> values);
