@@ -41,6 +41,8 @@ struct SpectrumSlice
     std::array<float, numOctaves> octavePower {};
     std::array<float, numThirds> thirdPower {};
     std::array<float, numMagnitudeBands> meanMagnitude {};
+
+    bool operator== (const SpectrumSlice&) const = default;
 };
 
 /** One spectrum of about 12 ms of the mono mix, reduced to what tells an ess from a vowel. */
@@ -50,6 +52,8 @@ struct EssSlice
     float bodyDb = -120.0f;  // 400 Hz to 2.5 kHz
     float totalDb = -120.0f; // every bin
     float centroidHz = 0.0f; // of 3 to 12 kHz; 0 when nothing is there
+
+    bool operator== (const EssSlice&) const = default;
 };
 
 /** Everything measured about 100 ms of audio: the input of all grading.
@@ -134,4 +138,6 @@ struct FrameStats
 
     std::array<EssSlice, maxEssSlices> essSlices {};
     std::uint8_t essCount = 0;
+
+    bool operator== (const FrameStats&) const = default;
 };

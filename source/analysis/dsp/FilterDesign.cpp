@@ -10,12 +10,14 @@ namespace
 using Complex = std::complex<double>;
 constexpr auto pi = std::numbers::pi;
 
-constexpr double highestCorner = 0.4999; // as a share of the sample rate
-constexpr double bilinearScale = 4.0;    // z = (4 + s) / (4 - s)
+constexpr double bilinearScale = 4.0; // z = (4 + s) / (4 - s)
 
 double warp (double hz, double sampleRate)
 {
-    return std::tan (pi * std::min (hz / sampleRate, highestCorner));
+    constexpr double nyquist = 0.5, fallbackCorner = 0.49; // any closer and the filter would ring for seconds
+
+    const auto corner = hz / sampleRate;
+    return std::tan (pi * (corner < nyquist ? corner : fallbackCorner));
 }
 
 struct AnalogueFilter

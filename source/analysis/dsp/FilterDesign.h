@@ -15,7 +15,7 @@ enum class BandType
     bandPass
 };
 
-// Both designs hold every corner just under half the sample rate. One beyond it would give an unstable filter.
+// A corner from half the sample rate up would give an unstable filter, so both designs move it to just below.
 
 /** A Butterworth filter by the bilinear transform, with a gain of 1 in its pass band.
 

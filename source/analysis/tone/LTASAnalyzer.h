@@ -2,7 +2,7 @@
 
 #include "analysis/dsp/SequenceLock.h"
 #include "analysis/dsp/SlidingSpectrum.h"
-#include "reference/Lane.h"
+#include "reference/LaneSet.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
@@ -17,17 +17,14 @@
 class LTASAnalyzer
 {
 public:
-    static constexpr std::size_t numBands = bands::centresHz.size();
-    using BandValues = std::array<float, numBands>;
-
     /** The live tone block: all zero until something has been averaged. */
     struct Snapshot
     {
-        BandValues longTermDb {};
-        BandValues longTermLaneDb {}; ///< shifted onto the level of the lane's median
-        BandValues fastLaneDb {};     ///< the last third of a second, with the same shift
-        BandValues deviationDb {};    ///< from the lane's median; 0 outside 120 Hz to 12 kHz, or without a lane
-        std::int32_t frames = 0;      ///< spectra averaged so far
+        bands::Curve longTermDb {};
+        bands::Curve longTermLaneDb {}; ///< shifted onto the level of the lane's median
+        bands::Curve fastLaneDb {};     ///< the last third of a second, with the same shift
+        bands::Curve deviationDb {};    ///< from the lane's median; 0 outside 120 Hz to 12 kHz, or without a lane
+        std::int32_t frames = 0;        ///< spectra averaged so far
         bool valid = false;
     };
 
@@ -55,17 +52,18 @@ public:
     std::atomic<std::uint32_t> lastSignalMs { 0 };
 
 private:
+    static constexpr std::size_t numBands = bands::numThirds;
     using BandPowers = std::array<double, numBands>;
 
     void analyse() noexcept;
     bool isEssBurst (const BandPowers& current) const noexcept;
     void addToAverages (const BandPowers& current) noexcept;
     bool isAligned (std::size_t band) const noexcept;
-    float offsetToLane (const BandValues& longTermDb) const noexcept;
+    float offsetToLane (const bands::Curve& longTermDb) const noexcept;
     void publishSnapshot() noexcept;
 
     SlidingSpectrum spectrum;
-    BandValues centresHz {};
+    bands::Curve centresHz {};
     std::array<BinRange, numBands> bandBins;
     double hopSeconds = 0.0;
 
