@@ -3,16 +3,14 @@
 #include "analysis/capture/AudioView.h"
 #include "analysis/engine/AnalysisSnapshot.h"
 #include "analysis/engine/IntakeGate.h"
-#include "analysis/FrameAnalyzer.h"
-#include "analysis/LTASAnalyzer.h"
+#include "analysis/frames/FrameAnalyzer.h"
+#include "analysis/tone/LTASAnalyzer.h"
 
 /** Audio in, verdict out: the two analysers, the intake gate and the two-minute window.
     It has no thread, lock or clock of its own, so one thread at a time may use it. */
 class AnalysisEngine
 {
 public:
-    AnalysisEngine();
-
     /** Starts afresh at this rate. The lane, which may be null, supplies the tone bands. */
     void prepare (double sampleRate, const Lane* lane);
 
@@ -38,12 +36,11 @@ public:
     const LTASAnalyzer& tone() const { return toneAnalyser; }
 
 private:
-    void restartWindow();
-    bool takeFrames();
+    bool takeFrame (const FrameStats& frame);
 
     RollingStats rolling;
     IntakeGate gate;
     LTASAnalyzer toneAnalyser;
     FrameAnalyzer frameAnalyser;
-    juce::AudioBuffer<float> scratchMain, scratchSidechain;
+    FrameStats poppedFrame;
 };

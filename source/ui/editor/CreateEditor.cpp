@@ -1,0 +1,6 @@
+#include "analysis/LaneAudioProcessor.h"
+
+juce::AudioProcessorEditor* LaneAudioProcessor::createEditor()
+{
+    return new juce::GenericAudioProcessorEditor (*this);
+}
