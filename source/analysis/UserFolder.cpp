@@ -17,7 +17,13 @@ juce::File root()
     if (redirectedRoot != juce::File())
         return redirectedRoot;
 
-    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory);
+    const auto applicationData = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory);
+
+#if JUCE_MAC
+    return applicationData.getChildFile ("Application Support"); // the framework answers with the whole Library
+#else
+    return applicationData;
+#endif
 }
 
 juce::File maker()

@@ -1,0 +1,31 @@
+#include "ui/look/Text.h"
+
+#include "ui/look/Palette.h"
+
+float textWidth (const juce::Font& font, const juce::String& text)
+{
+    return text.isEmpty() ? 0.0f : juce::GlyphArrangement::getStringWidth (font, text);
+}
+
+void drawLabel (juce::Graphics& g, const juce::String& text, juce::Rectangle<float> box, const juce::Font& font,
+                juce::Colour ink, juce::Justification justification)
+{
+    g.setFont (font);
+    g.setColour (ink);
+    g.drawText (text, box, justification, false);
+}
+
+juce::Font captionFont()
+{
+    return CustomLookAndFeel::getPluginFont (9.5f, true).withExtraKerningFactor (0.1f);
+}
+
+juce::Font valueFont()
+{
+    return CustomLookAndFeel::getPluginFont (11.0f, true).withExtraKerningFactor (0.07f);
+}
+
+HeaderColours headerColours (bool hovered)
+{
+    return { colour (Role::dimText), white (hovered ? 1.0f : 0.92f), white (0.65f) };
+}

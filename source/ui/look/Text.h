@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/look/CustomLookAndFeel.h"
+
+// Measuring and drawing single lines of text, and the text styles of the header.
+
+float textWidth (const juce::Font& font, const juce::String& text);
+
+/** One line, cut off without an ellipsis where it doesn't fit. A box of exactly textWidth() holds all of it. */
+void drawLabel (juce::Graphics& g, const juce::String& text, juce::Rectangle<float> box, const juce::Font& font,
+                juce::Colour ink, juce::Justification justification = juce::Justification::centredLeft);
+
+/** "COMPARE TO", "ARTIST". */
+juce::Font captionFont();
+
+/** The lane's or artist's name beside a caption, and the promotion card's key. */
+juce::Font valueFont();
+
+struct HeaderColours
+{
+    juce::Colour caption, value, chevron;
+};
+
+HeaderColours headerColours (bool hovered);
