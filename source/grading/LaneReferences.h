@@ -1,15 +1,16 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
-
-struct CrestStats;
-struct EqReference;
-struct LevelWindow;
-struct WseReference;
+#include "reference/CrestReference.h"
+#include "reference/EqReference.h"
+#include "reference/VocalLevelReference.h"
+#include "reference/WseReference.h"
 
 /** What one verdict is judged against. It points into reference sets that outlive it; make one per use. */
 struct LaneReferences
 {
+    /** However closely the hits agree, a take within this of their median is with them. */
+    static constexpr float minimumHalfWidthDb = 0.5f;
+
     const CrestStats* crest = nullptr;
     const LevelWindow* vocalLevel = nullptr;
     const WseReference* metrics = nullptr;

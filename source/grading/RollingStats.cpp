@@ -1,6 +1,8 @@
 #include "grading/RollingStats.h"
 
+#include "grading/Scores.h"
 #include "grading/Statistics.h"
+#include "grading/steps/Steps.h"
 
 namespace
 {
@@ -93,7 +95,7 @@ void RollingStats::history (std::vector<FramePoint>& points) const
                             crestGate.passes (frame), activity.passes (frame), frame.hasBeat });
 }
 
-LaneVerdict RollingStats::compute (const References&) const
+LaneVerdict RollingStats::compute (const References& references) const
 {
     LaneVerdict verdict;
     verdict.tolerance = toleranceSigma;
@@ -104,5 +106,16 @@ LaneVerdict RollingStats::compute (const References&) const
     verdict.essSliceSeconds = (float) format.essSliceSeconds;
     verdict.seconds = (float) ((double) take.window.size() * FrameStats::seconds);
 
+    if (take.window.size() == 0 || ! references.isComplete())
+        return verdict;
+
+    using namespace grading;
+    const Pass pass { take.window, format, references, toleranceSigma, rawMode, scratch };
+
+    for (const auto step : { computeCrest, computeLevel, computeCompression, computeTone, computeRecording,
+                             computeWidth, computeSpace, computeEsses, computeMasking, computeCoach })
+        step (verdict, pass);
+
+    computeScores (verdict, references);
     return verdict;
 }

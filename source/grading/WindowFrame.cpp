@@ -47,10 +47,8 @@ WindowFrame::WindowFrame (const FrameStats& measured, std::int32_t placeOnTimeli
     if (hasBeat)
         beatLoudness = statistics::loudnessOfPower (beatKPower);
 
-    loudestSubBlockDb = std::numeric_limits<float>::lowest();
-
-    for (const auto level : subBlockLevels())
-        loudestSubBlockDb = std::max (loudestSubBlockDb, level);
+    for (const auto& slice : spectrumSlices())
+        loudestSliceRms = std::max (loudestSliceRms, slice.rms);
 
     histogramTotal = std::accumulate (levelHistogram.begin(), levelHistogram.end(), 0);
     highestBin = numHistogramBins - 1;

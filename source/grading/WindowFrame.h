@@ -23,18 +23,16 @@ struct WindowFrame : FrameStats
 
     WindowFrame (const FrameStats& measured, std::int32_t placeOnTimeline);
 
-    std::span<const float> subBlockLevels() const { return { subMonoDb.data(), subBlockCount }; }
-    std::span<const float> tenMsLevels() const { return { tenMsDb.data(), tenMsCount }; }
     std::span<const SpectrumSlice> spectrumSlices() const { return { spectra.data(), spectrumCount }; }
 
     double rmsPower = 0.0;          ///< rmsDb as a mean square
     float loudness = 0.0f;          ///< of the vocal, LUFS
     bool hasBeat = false;           ///< a beat above the absolute gate
     float beatLoudness = silenceDb; ///< LUFS
-    float loudestSubBlockDb = 0.0f;
-    int histogramTotal = 0;        ///< samples counted in levelHistogram
-    int highestBin = 0;            ///< the last one that holds any
-    std::array<Image, 4> image {}; ///< in the order of WidthBand::Index
+    float loudestSliceRms = 0.0f;   ///< among the spectra
+    int histogramTotal = 0;         ///< samples counted in levelHistogram
+    int highestBin = 0;             ///< the last one that holds any
+    std::array<Image, 4> image {};  ///< in the order of WidthBand::Index
 };
 
 /** The mean-square level of both channels together. */

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grading/FrameStats.h"
+
 #include <vector>
 
 namespace grading
@@ -9,9 +11,9 @@ namespace grading
 */
 struct Scratch
 {
-    std::vector<float> levels;
-    std::vector<float> smoothed;
+    std::array<std::vector<float>, 3> tracks;
     std::vector<float> selection; ///< values on their way to a percentile
     std::vector<double> sums;
+    std::vector<EssSlice> essSlices;
 };
 } // namespace grading
