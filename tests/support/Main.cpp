@@ -1,5 +1,6 @@
 #include "analysis/UserFolder.h"
 #include "support/Folders.h"
+#include "support/OpenedLinks.h"
 
 #include <gmock/gmock.h>
 #include <juce_events/juce_events.h>
@@ -17,6 +18,8 @@ int main (int argc, char** argv)
     // A loaded bundle or a child process has its own idea of the user's folder.
     setenv ("HOME", home.get().getFullPathName().toRawUTF8(), 1);
 #endif
+
+    test::recordOpenedLinks();
 
     const juce::ScopedJuceInitialiser_GUI framework;
     return RUN_ALL_TESTS();
