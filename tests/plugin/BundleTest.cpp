@@ -1,0 +1,88 @@
+#include "plugin/Hosting.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+/** The built VST3 bundle, as a host sees it. */
+class Bundle : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        format.findAllTypesForFile (descriptions, AURALYX_BUNDLE);
+        ASSERT_EQ (descriptions.size(), 1);
+        plugin = load();
+        ASSERT_NE (plugin, nullptr);
+    }
+
+    std::unique_ptr<juce::AudioPluginInstance> load()
+    {
+        return format.createInstanceFromDescription (*descriptions[0], 48000.0, 512);
+    }
+
+    static juce::AudioProcessorParameter& laneOf (juce::AudioPluginInstance& instance)
+    {
+        return *instance.getParameters().getFirst();
+    }
+
+    juce::VST3PluginFormat format;
+    juce::OwnedArray<juce::PluginDescription> descriptions;
+    std::unique_ptr<juce::AudioPluginInstance> plugin;
+};
+} // namespace
+
+TEST_F (Bundle, PresentsItsIdentityBusesAndParameters)
+{
+    const auto& description = *descriptions[0];
+    EXPECT_EQ (description.name, "Auralyx");
+    EXPECT_EQ (description.manufacturerName, "QORV Audio");
+    EXPECT_EQ (description.version, "1.0.3");
+    EXPECT_EQ (description.category, "Fx|Analyzer");
+
+    ASSERT_EQ (plugin->getBusCount (true), 2);
+    ASSERT_EQ (plugin->getBusCount (false), 1);
+    EXPECT_EQ (plugin->getBus (true, 0)->getName(), "Input");
+    EXPECT_EQ (plugin->getBus (true, 1)->getName(), "Sidechain");
+    EXPECT_EQ (plugin->getBus (false, 0)->getName(), "Output");
+    EXPECT_EQ (plugin->getBusesLayout(), test::layoutOf (2, 2, 2));
+    EXPECT_FALSE (plugin->acceptsMidi() || plugin->producesMidi());
+    EXPECT_EQ (plugin->getLatencySamples(), 0);
+
+    ASSERT_EQ (plugin->getParameters().size(), 2);
+    EXPECT_EQ (plugin->getParameters()[1], plugin->getBypassParameter());
+    EXPECT_EQ (laneOf (*plugin).getName (32), "Lane");
+    EXPECT_EQ (laneOf (*plugin).getNumSteps(), 16);
+    EXPECT_EQ (laneOf (*plugin).getCurrentValueAsText(), "All Hits");
+}
+
+TEST_F (Bundle, PassesAudioBitForBitInEveryLayoutItAccepts)
+{
+    for (const auto main : { 1, 2 })
+    {
+        for (const auto sidechain : { 0, 1, 2 })
+        {
+            ASSERT_TRUE (plugin->setBusesLayout (test::layoutOf (main, sidechain, main)));
+            plugin->prepareToPlay (48000.0, 512);
+            EXPECT_TRUE (test::passesThrough (*plugin, test::noiseBlock (main + sidechain, 24000), { 512, 1, 77 }));
+            plugin->releaseResources();
+        }
+    }
+
+    for (const auto& layout : { test::layoutOf (1, 2, 2), test::layoutOf (6, 2, 6), test::layoutOf (2, 6, 2) })
+        EXPECT_FALSE (plugin->checkBusesLayoutSupported (layout));
+}
+
+TEST_F (Bundle, CarriesTheLaneIntoAnotherInstance)
+{
+    plugin->prepareToPlay (48000.0, 512);
+    laneOf (*plugin).setValueNotifyingHost (3.0f / 15.0f);
+    test::passesThrough (*plugin, test::noiseBlock (4, 512), { 512 }); // a parameter change travels with the audio
+
+    const auto copy = load();
+    ASSERT_NE (copy, nullptr);
+    test::restore (*copy, test::stateOf (*plugin));
+
+    EXPECT_FLOAT_EQ (laneOf (*copy).getValue(), 3.0f / 15.0f);
+    EXPECT_EQ (test::stateOf (*copy), test::stateOf (*plugin));
+}
