@@ -7,11 +7,10 @@
 #include <cstddef>
 #include <span>
 
-// Filters are small values in transposed direct form II, silent until they are given a design. A loop runs fastest
-// on a local copy, which the compiler can keep in registers. Run them with denormals flushed to zero: their state
+// Filters are small values, silent until they are given a design. Run them with denormals flushed to zero: their state
 // decays into that range in the silence after every phrase.
 
-/** One second-order section, for a double or for a DoublePair. */
+/** One second-order section in transposed direct form II, for a double or for a DoublePair. */
 template <typename Sample>
 struct Biquad
 {
@@ -56,7 +55,8 @@ private:
 /** A 4th-order Butterworth band-pass for two signals.
 
     Most of the analysis time is spent here. Every numerator of this design is {1, 0, -1} once the gain is taken out,
-    which leaves two multiplications a section in place of five.
+    which leaves two multiplications a section in place of five. The sections are in direct form II, which is the
+    quickest for this numerator and, in double precision, as exact as any.
 */
 class BandPassFilter
 {
@@ -72,11 +72,11 @@ public:
             poles[i] = { DoublePair (-design[i].a1), DoublePair (-design[i].a2) };
     }
 
-    /** Filters a block and calls output (index, sample) for each result. It may write over the input. */
+    /** Filters a block and calls output (index, sample) for each result. */
     template <typename Output>
     void process (std::span<const DoublePair> input, Output&& output) noexcept
     {
-        auto [first, second, third, fourth] = states;
+        auto [first, second, third, fourth] = states; // local, so that they stay in registers
 
         for (std::size_t i = 0; i < input.size(); ++i)
         {
@@ -103,13 +103,14 @@ private:
     {
         DoublePair process (DoublePair x, const Poles& section) noexcept
         {
-            const auto y = x + z1;
-            z1 = section.minusA1 * y + z2;
-            z2 = section.minusA2 * y - x;
+            const auto w = x + section.minusA2 * w2 + section.minusA1 * w1;
+            const auto y = w - w2;
+            w2 = w1;
+            w1 = w;
             return y;
         }
 
-        DoublePair z1, z2;
+        DoublePair w1, w2;
     };
 
     DoublePair gain;

@@ -31,7 +31,7 @@ struct BinRange
     int first = 0, end = 0;
 };
 
-/** Keeps the latest samples of a signal and gives their power spectrum at a fixed hop. Allocates only in prepare(). */
+/** Keeps the latest samples of a signal and gives their power spectrum at a fixed hop. */
 class SlidingSpectrum
 {
 public:

@@ -15,7 +15,7 @@
 /** Turns the vocal and the beat into one FrameStats for every 100 ms of audio.
 
     The frames are the same however the audio is cut into chunks. Samples that are not finite, or absurdly large, count
-    as 0. Only prepare() allocates.
+    as 0.
 
     requestGeneration() is for any thread. Everything else is for one thread at a time, and not the audio thread.
 */

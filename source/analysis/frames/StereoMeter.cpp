@@ -34,7 +34,9 @@ void StereoMeter::process (const AudioRun& run) noexcept
         high.add (highPass.process (sample));
     }
 
-    bandPass.process (input, [this] (std::size_t, DoublePair sample) { mid.add (sample); });
+    auto sums = mid;
+    bandPass.process (input, [&sums] (std::size_t, DoublePair sample) { sums.add (sample); });
+    mid = sums;
 }
 
 void StereoMeter::finishFrame (FrameStats& frame) noexcept

@@ -9,7 +9,7 @@
 /** Keeps the vocal's long-term average spectrum in third octaves, and publishes it some ten times a second.
 
     Quiet passages and bursts of sibilance stay out of the average. Samples that are not finite, or absurdly large,
-    count as 0. Only prepare() allocates.
+    count as 0.
 
     readSnapshot() and lastSignalMs are for any thread at any time. Everything else is for one thread at a time, and
     not the audio thread.
