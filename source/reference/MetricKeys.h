@@ -29,4 +29,22 @@ inline constexpr std::array<const char*, bands::numMaskingOctaves> relativeMaski
     "masking.rel_b40",  "masking.rel_b100",  "masking.rel_b200",  "masking.rel_b400",
     "masking.rel_b800", "masking.rel_b1600", "masking.rel_b3200", "masking.rel_b6400"
 };
+
+/** The metrics that an artist has figures for. */
+inline constexpr std::array ofArtists { crest,
+                                        movement,
+                                        levelVsBeat,
+                                        relativeMasking[0],
+                                        relativeMasking[1],
+                                        relativeMasking[2],
+                                        relativeMasking[3],
+                                        relativeMasking[4],
+                                        relativeMasking[5],
+                                        relativeMasking[6],
+                                        relativeMasking[7],
+                                        sideToMid,
+                                        sideToMidHigh,
+                                        tail100,
+                                        essProminenceP50,
+                                        essProminenceP90 };
 } // namespace metricKeys

@@ -1,0 +1,55 @@
+#include "ReferenceCommands.h"
+
+#include "compile/DataFiles.h"
+
+namespace referenceCommands
+{
+namespace
+{
+enum ExitCode
+{
+    done,
+    failed,
+    notUnderstood
+};
+
+constexpr auto usage = "Usage: auralyx-reference compile SONGS.csv OUT_DIR\n"
+                       "  Makes the eight reference data files from a table of measured songs.\n";
+
+juce::File fileAt (const juce::String& path)
+{
+    return juce::File::getCurrentWorkingDirectory().getChildFile (path);
+}
+
+void compile (const juce::File& table, const juce::File& folder, std::ostream& out)
+{
+    const auto songs = songTable::load (table);
+    const auto files = dataFiles::compile (songs);
+    dataFiles::save (files, folder);
+
+    out << "Compiled " << songs.size() << " songs into " << files.size() << " files in " << folder.getFullPathName()
+        << '\n';
+}
+} // namespace
+
+int run (const juce::StringArray& arguments, std::ostream& out, std::ostream& errors)
+{
+    try
+    {
+        if (arguments[0] == "compile" && arguments.size() == 3)
+        {
+            compile (fileAt (arguments[1]), fileAt (arguments[2]), out);
+            return done;
+        }
+    }
+    catch (const std::runtime_error& error)
+    {
+        errors << "auralyx-reference: " << error.what() << '\n';
+        return failed;
+    }
+
+    const auto askedForHelp = arguments[0] == "--help";
+    (askedForHelp ? out : errors) << usage;
+    return askedForHelp ? done : notUnderstood;
+}
+} // namespace referenceCommands
