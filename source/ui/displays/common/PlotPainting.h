@@ -1,0 +1,73 @@
+#pragma once
+
+#include "ui/displays/common/Axes.h"
+#include "ui/look/Palette.h"
+#include "ui/look/Shapes.h"
+#include "ui/look/Text.h"
+
+#include <juce_graphics/juce_graphics.h>
+
+/** The strokes, labels and furniture that the tab displays have in common. Unless a function takes a colour or
+    a font, it draws with the context's current one. */
+namespace plot
+{
+using Area = juce::Rectangle<float>;
+
+juce::Font font (float height);
+juce::Font boldFont (float height);
+
+/** "16.3". */
+juce::String oneDecimal (float value);
+
+/** The text, cut and ended with an ellipsis if it is wider than this. */
+juce::String shortened (const juce::Font&, juce::String text, float width);
+
+/** One line, vertically centred, without an ellipsis. */
+void textLeft (juce::Graphics&, const juce::String&, Area);
+void textRight (juce::Graphics&, const juce::String&, Area);
+void textCentred (juce::Graphics&, const juce::String&, Area);
+
+constexpr float cardCorner = 8.0f;
+
+/** The opaque fill of a card. */
+juce::Colour cardColour();
+void paintCard (juce::Graphics&, Area);
+
+/** The dim sentence that a plot shows until there is something to draw. */
+void paintEmptyText (juce::Graphics&, const juce::String&, Area, float fontHeight = 12.0f);
+
+/** One-pixel lines across an area, on the nearest whole pixel. */
+void horizontalLine (juce::Graphics&, Area, float y);
+void verticalLine (juce::Graphics&, Area, float x);
+
+struct Dashes
+{
+    float dash, gap, thickness = 1.0f;
+};
+
+/** The dashes of every artist-overlay line. */
+constexpr Dashes overlayDashes { 7.0f, 4.0f, 1.5f };
+
+void dashedHorizontalLine (juce::Graphics&, Area, float y, Dashes);
+void dashedVerticalLine (juce::Graphics&, Area, float x, Dashes);
+void strokeDashed (juce::Graphics&, const juce::Path&, Dashes);
+
+void fillAndOutline (juce::Graphics&, const juce::Path&, juce::Colour fill, juce::Colour outline,
+                     float thickness = 1.0f);
+
+/** A dot in a faint halo of its own colour. */
+void paintDot (juce::Graphics&, juce::Point<float> centre, juce::Colour, float diameter, float haloDiameter,
+               float haloAlpha = 0.3f);
+
+juce::Path diamond (juce::Point<float> centre, float radius);
+
+/** The grid of a mirrored-band plot: a line for each second of its span, and the centre line. */
+void paintSecondsGrid (juce::Graphics&, Area plot, int spanSeconds);
+
+/** "4 s ago" and "now" at the two ends of a row. */
+void paintTimeLabels (juce::Graphics&, Area row, int spanSeconds, float alpha);
+
+/** The grid of a full-height level plot: a labelled line every stepDb, and the time labels along the bottom. */
+void paintLevelGrid (juce::Graphics&, Area plot, const LevelAxis&, int stepDb, const juce::String& unit,
+                     int spanSeconds);
+} // namespace plot

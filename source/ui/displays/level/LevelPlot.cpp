@@ -1,0 +1,314 @@
+#include "ui/displays/level/LevelPlot.h"
+
+#include "grading/NumberText.h"
+#include "grading/Statistics.h"
+#include "ui/displays/common/History.h"
+#include "ui/displays/common/PlotPainting.h"
+#include "ui/displays/level/FadedLines.h"
+
+namespace
+{
+/** The stretch of a line between two consecutive frames. */
+struct Segment
+{
+    float visibility() const { return (fromAlpha + toAlpha) / 2.0f; }
+
+    /** In the plot, with each level passed through a function first. */
+    template <typename Transform>
+    juce::Line<float> line (const LevelAxis& levels, Transform transform) const
+    {
+        return { fromX, levels.yOf (transform (fromDb)), toX, levels.yOf (transform (toDb)) };
+    }
+
+    float fromX, toX, fromDb, toDb, fromAlpha, toAlpha;
+    bool followsPrevious;
+};
+
+auto raisedBy (float offsetDb)
+{
+    return [offsetDb] (float levelDb) { return levelDb + offsetDb; };
+}
+
+/** The segments with a visible end. An invisible end takes the other's level, so that a line fades out flat. */
+std::vector<Segment> segmentsOf (const LevelPlot& plot, const std::vector<float>& levelsDb,
+                                 const std::vector<float>& alphas)
+{
+    const auto& points = plot.series.points;
+    const auto xOf = [&] (size_t i) { return plot.times.xOf (history::secondsOf (points[i].frameIndex)); };
+
+    std::vector<Segment> segments;
+    auto follows = false;
+
+    for (size_t to = 1; to < points.size(); ++to)
+    {
+        const auto from = to - 1;
+        const auto drawn = points[to].frameIndex - points[from].frameIndex == 1 && alphas[from] + alphas[to] > 0.0f;
+
+        if (drawn)
+            segments.push_back ({ xOf (from), xOf (to), levelsDb[alphas[from] > 0.0f ? from : to],
+                                  levelsDb[alphas[to] > 0.0f ? to : from], alphas[from], alphas[to], follows });
+
+        follows = drawn;
+    }
+
+    return segments;
+}
+
+std::vector<Segment> vocalSegments (const LevelPlot& plot)
+{
+    return segmentsOf (plot, plot.series.vocalLine, plot.series.vocalAlpha);
+}
+
+template <typename Transform>
+FadedLines linesOf (const std::vector<Segment>& segments, const LevelAxis& levels, Transform transform)
+{
+    FadedLines lines;
+
+    for (const auto& segment : segments)
+        lines.add (segment.visibility(), segment.line (levels, transform));
+
+    return lines;
+}
+
+/** Where the stretch that starts at `first` ends: it is solid throughout, or fades in one direction only. */
+size_t endOfStretch (const std::vector<Segment>& segments, size_t first)
+{
+    const auto isSolid = [&] (size_t i) { return segments[i].visibility() >= 1.0f; };
+    const auto change = [&] (size_t i) { return segments[i].toAlpha - segments[i].fromAlpha; };
+
+    auto direction = change (first);
+    auto end = first + 1;
+
+    for (; end < segments.size(); ++end)
+    {
+        if (! segments[end].followsPrevious || isSolid (end) != isSolid (first) || change (end) * direction < 0.0f)
+            break;
+
+        direction += change (end);
+    }
+
+    return end;
+}
+
+void paintPreviewTag (juce::Graphics& g, juce::Point<float> lineEnd, juce::Colour light)
+{
+    constexpr auto text = "WITH Halvenn";
+    constexpr float corner = 4.0f;
+
+    const auto font = plot::boldFont (9.5f);
+    const auto width = textWidth (font, text) + 14.0f;
+    const plot::Area tag (lineEnd.x - width - 8.0f, lineEnd.y - 26.0f, width, 16.0f);
+
+    shapes::fillRounded (g, tag, corner, colour (Role::well).withAlpha (0.92f));
+    shapes::outlineInside (g, tag, corner, light.withAlpha (0.6f));
+    g.setColour (light);
+    g.setFont (font);
+    plot::textCentred (g, text, tag);
+}
+
+lane::Tip vocalTip (const LevelPlot& plot, size_t index, const juce::String& when)
+{
+    const auto& point = plot.series.points[index];
+    const auto vocalLufs = plot.series.vocalLine[index];
+    lane::Tip tip { "Your vocal: " + numbers::fixed (vocalLufs, 1) + " LUFS", when };
+
+    if (! point.loud)
+    {
+        tip.detail << "  -  not singing";
+    }
+    else if (point.hasBeat && plot.hits.valid)
+    {
+        const auto againstBeatDb = vocalLufs - plot.series.beatLine[index];
+        const auto* outside = againstBeatDb < plot.hits.low ? ", quieter than the hits" : ", louder than the hits";
+
+        tip.alert = ! plot.hits.contains (againstBeatDb);
+        tip.detail << "  -  " << againstBeatText (againstBeatDb) << (tip.alert ? outside : ", with the hits");
+    }
+
+    return tip;
+}
+} // namespace
+
+juce::String againstBeatText (float vocalMinusBeatDb)
+{
+    return numbers::fixed (std::abs (vocalMinusBeatDb), 1)
+           + (vocalMinusBeatDb >= 0.0f ? " dB over the beat" : " dB under the beat");
+}
+
+void LevelPlot::paintVocalFill (juce::Graphics& g) const
+{
+    // Each stretch overlaps its neighbours a little, so that no seam shows between them.
+    constexpr float overlap = 0.5f;
+
+    const auto fillOf = [] (float alpha) { return overBackground (colour (Role::lightGrey).withAlpha (0.1f * alpha)); };
+    const auto segments = vocalSegments (*this);
+
+    for (size_t first = 0, end = 0; first < segments.size(); first = end)
+    {
+        end = endOfStretch (segments, first);
+        const auto &left = segments[first], &right = segments[end - 1];
+
+        juce::Path shape;
+        shape.startNewSubPath (left.fromX - overlap, area.getBottom());
+        shape.lineTo (left.fromX - overlap, levels.yOf (left.fromDb));
+
+        for (auto i = first; i < end; ++i)
+            shape.lineTo (segments[i].toX, levels.yOf (segments[i].toDb));
+
+        shape.lineTo (right.toX + overlap, levels.yOf (right.toDb));
+        shape.lineTo (right.toX + overlap, area.getBottom());
+        shape.closeSubPath();
+
+        if (left.visibility() >= 1.0f)
+            g.setColour (fillOf (1.0f));
+        else
+            g.setGradientFill (juce::ColourGradient::horizontal (fillOf (left.fromAlpha), left.fromX,
+                                                                 fillOf (right.toAlpha), right.toX));
+
+        g.fillPath (shape);
+    }
+}
+
+void LevelPlot::paintHitBand (juce::Graphics& g) const
+{
+    if (! hits.valid)
+        return;
+
+    FadedLines band;
+
+    for (const auto& segment : segmentsOf (*this, series.beatBand, series.beatAlpha))
+    {
+        const auto top = segment.line (levels, raisedBy (hits.high));
+        const auto bottom = segment.line (levels, raisedBy (hits.low));
+        band.pathFor (segment.visibility())
+            .addQuadrilateral (segment.fromX, top.getStartY(), segment.toX, top.getEndY(), segment.toX,
+                               bottom.getEndY(), segment.fromX, bottom.getStartY());
+    }
+
+    band.forEachLevel (
+        [&] (const juce::Path& path, float visibility)
+        {
+            g.setColour (colour (Role::accent).withAlpha (0.26f * visibility));
+            g.fillPath (path);
+        });
+}
+
+void LevelPlot::paintBeatLines (juce::Graphics& g, std::optional<float> artistVsBeatDb) const
+{
+    if (hits.valid)
+    {
+        const auto base = segmentsOf (*this, series.beatBand, series.beatAlpha);
+        linesOf (base, levels, raisedBy (hits.median)).stroke (g, colour (Role::secondAccent).withAlpha (0.7f), 1.0f);
+
+        if (artistVsBeatDb)
+            linesOf (base, levels, raisedBy (*artistVsBeatDb)).stroke (g, overlayGold.withAlpha (0.9f), 1.6f);
+    }
+
+    linesOf (segmentsOf (*this, series.beatLine, series.beatAlpha), levels, raisedBy (0.0f))
+        .stroke (g, colour (Role::dimText).withAlpha (0.85f), 1.0f);
+}
+
+void LevelPlot::paintVocalLine (juce::Graphics& g, float strength) const
+{
+    constexpr float faintestGlow = 0.4f;
+
+    const auto drawLevel = [&] (const juce::Path& path, float visibility)
+    {
+        const auto tint = colour (Role::marker).withAlpha (visibility * strength);
+
+        if (visibility > faintestGlow)
+        {
+            g.setColour (tint.withMultipliedAlpha (0.16f));
+            g.strokePath (path, shapes::roundStroke (5.0f));
+        }
+
+        g.setColour (tint.withMultipliedAlpha (0.97f));
+        g.strokePath (path, shapes::roundStroke (1.0f + 0.6f * visibility));
+    };
+
+    linesOf (vocalSegments (*this), levels, raisedBy (0.0f)).forEachLevel (drawLevel);
+}
+
+void LevelPlot::paintPreview (juce::Graphics& g, float amount) const
+{
+    constexpr size_t fewestPoints = 5;
+    constexpr float keptSpread = 0.35f;
+
+    std::vector<float> solidLufs;
+
+    for (size_t i = 0; i < series.points.size(); ++i)
+        if (series.vocalAlpha[i] >= 1.0f)
+            solidLufs.push_back (series.vocalLine[i]);
+
+    const auto segments = vocalSegments (*this);
+
+    if (solidLufs.size() < fewestPoints || segments.empty())
+        return;
+
+    const auto ridden = [medianLufs = statistics::percentileAt (solidLufs, 0.5)] (float lufs)
+    { return medianLufs + (lufs - medianLufs) * keptSpread; };
+
+    const auto light = white().interpolatedWith (colour (Role::marker), 0.2f);
+    const auto lines = linesOf (segments, levels, ridden);
+    lines.stroke (g, colour (Role::marker).withAlpha (0.22f * amount), 6.0f);
+    lines.stroke (g, light.withAlpha (amount), 2.2f);
+
+    if (const auto last = segments.back().line (levels, ridden); amount > 0.5f && last.getEndX() > area.getX())
+        paintPreviewTag (g, { std::min (area.getRight() - 6.0f, last.getEndX()), last.getStartY() }, light);
+}
+
+LevelPlot::Target LevelPlot::targetAt (double seconds, float y) const
+{
+    const auto point = history::pointAt (series.points, seconds);
+
+    if (! point)
+        return Target::nothing;
+
+    const auto i = *point;
+
+    if (series.vocalAlpha[i] >= 0.5f && std::abs (y - levels.yOf (series.vocalLine[i])) <= 8.0f)
+        return Target::vocalLine;
+
+    if (series.beatAlpha[i] < 0.5f)
+        return Target::nothing;
+
+    if (std::abs (y - levels.yOf (series.beatLine[i])) <= 6.0f)
+        return Target::beatLine;
+
+    if (hits.valid && levels.yOf (series.beatBand[i] + hits.high) <= y
+        && y <= levels.yOf (series.beatBand[i] + hits.low))
+        return Target::hitBand;
+
+    return Target::nothing;
+}
+
+Hover LevelPlot::hoverOf (Target target, double seconds) const
+{
+    const auto point = history::pointAt (series.points, seconds);
+
+    if (! point || ! times.shows (seconds))
+        return {};
+
+    const auto when = lane::agoText (times.shownSeconds - seconds);
+    const auto markOn = [&] (const std::vector<float>& line)
+    { return juce::Point (times.xOf (seconds), levels.yOf (line[*point])); };
+
+    switch (target)
+    {
+        case Target::vocalLine: return { vocalTip (*this, *point, when), markOn (series.vocalLine) };
+
+        case Target::beatLine:
+            return { { "The beat: " + numbers::fixed (series.beatLine[*point], 1) + " LUFS",
+                       when + "  -  on the sidechain" },
+                     markOn (series.beatLine) };
+
+        case Target::hitBand:
+            return { { "Where hit vocals sit: " + lane::signedNumber (hits.low, 1) + " to "
+                           + lane::signedDb (hits.high, 1),
+                       "Against their beat - your line belongs in here" } };
+
+        case Target::nothing: break;
+    }
+
+    return {};
+}
