@@ -47,7 +47,7 @@ void LTASAnalyzer::prepare (double sampleRate)
 void LTASAnalyzer::reset() noexcept
 {
     spectrum.reset();
-    longTerm = fast = {};
+    longTerm = fast = total = {};
     frames = 0;
     lastSignalMs = 0;
     published.write ({});
@@ -124,9 +124,20 @@ void LTASAnalyzer::addToAverages (const BandPowers& current) noexcept
     {
         longTerm[band] += longTermWeight * (current[band] - longTerm[band]);
         fast[band] += fastWeight * (current[band] - fast[band]);
+        total[band] += current[band];
     }
 
     ++frames;
+}
+
+bands::Curve LTASAnalyzer::wholeTakeDb() const noexcept
+{
+    bands::Curve levels;
+
+    for (std::size_t band = 0; band < numBands; ++band)
+        levels[band] = samples::powerDb (total[band] / std::max (frames, 1), powerFloor);
+
+    return levels;
 }
 
 bool LTASAnalyzer::isAligned (std::size_t band) const noexcept

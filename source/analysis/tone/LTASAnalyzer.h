@@ -43,6 +43,9 @@ public:
     /** Takes a chunk of the vocal, of any length. */
     void process (const juce::AudioBuffer<float>& main) noexcept;
 
+    /** The plain mean of every spectrum averaged since the reset. The lanes are made of these. */
+    bands::Curve wholeTakeDb() const noexcept;
+
     /** Copies the latest block and returns whether it is valid. In the rare case that the writer keeps getting in the
         way, it returns false and leaves the result as it was.
     */
@@ -70,7 +73,7 @@ private:
     const Lane* lane = nullptr;
     std::size_t mode = 1;
 
-    BandPowers longTerm {}, fast {};
+    BandPowers longTerm {}, fast {}, total {};
     std::int32_t frames = 0;
     SequenceLock<Snapshot> published;
 };

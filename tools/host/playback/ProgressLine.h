@@ -11,18 +11,22 @@ namespace playback
 class ProgressLine
 {
 public:
-    explicit ProgressLine (const juce::String& title) { std::cerr << title.toStdString(); }
+    explicit ProgressLine (const juce::String& title, std::ostream& stream = std::cerr) : out (stream)
+    {
+        out << title.toStdString();
+    }
 
     void operator() (double share)
     {
         while (tenthsShown < (int) (share * 10.0))
         {
             ++tenthsShown;
-            std::cerr << ' ' << 10 * tenthsShown << (tenthsShown == 10 ? "%\n" : "%");
+            out << ' ' << 10 * tenthsShown << (tenthsShown == 10 ? "%\n" : "%") << std::flush;
         }
     }
 
 private:
+    std::ostream& out;
     int tenthsShown = 0;
 };
 } // namespace playback

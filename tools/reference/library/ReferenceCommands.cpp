@@ -1,6 +1,7 @@
 #include "ReferenceCommands.h"
 
 #include "compile/DataFiles.h"
+#include "measure/Manifest.h"
 
 namespace referenceCommands
 {
@@ -14,7 +15,10 @@ enum ExitCode
 };
 
 constexpr auto usage = "Usage: auralyx-reference compile SONGS.csv OUT_DIR\n"
-                       "  Makes the eight reference data files from a table of measured songs.\n";
+                       "  Makes the eight reference data files from a table of measured songs.\n"
+                       "       auralyx-reference measure MANIFEST.csv OUT.csv\n"
+                       "  Makes such a table from audio files. The manifest's columns are\n"
+                       "  vocal,beat,artist,title,genre,register,year,peak.\n";
 
 juce::File fileAt (const juce::String& path)
 {
@@ -30,6 +34,15 @@ void compile (const juce::File& table, const juce::File& folder, std::ostream& o
     out << "Compiled " << songs.size() << " songs into " << files.size() << " files in " << folder.getFullPathName()
         << '\n';
 }
+
+void measure (const juce::File& manifestFile, const juce::File& table, std::ostream& out)
+{
+    const auto songs = manifest::measure (manifestFile, out);
+    dataFiles::save ({ { table.getFileName(), songTable::format (songs) } }, table.getParentDirectory());
+
+    out << "Measured " << songs.size() << (songs.size() == 1 ? " song" : " songs") << " into "
+        << table.getFullPathName() << '\n';
+}
 } // namespace
 
 int run (const juce::StringArray& arguments, std::ostream& out, std::ostream& errors)
@@ -39,6 +52,12 @@ int run (const juce::StringArray& arguments, std::ostream& out, std::ostream& er
         if (arguments[0] == "compile" && arguments.size() == 3)
         {
             compile (fileAt (arguments[1]), fileAt (arguments[2]), out);
+            return done;
+        }
+
+        if (arguments[0] == "measure" && arguments.size() == 3)
+        {
+            measure (fileAt (arguments[1]), fileAt (arguments[2]), out);
             return done;
         }
     }

@@ -1,5 +1,7 @@
 #include "table/Csv.h"
 
+#include <algorithm>
+
 namespace csv
 {
 namespace
@@ -107,6 +109,13 @@ Error::Error (std::size_t row, const std::string& column, const std::string& pro
 std::vector<Row> parse (std::string_view text)
 {
     return Parser (text).readAll();
+}
+
+void requireColumns (const std::vector<Row>& rows, const Row& names)
+{
+    for (const auto& name : names)
+        if (const auto count = rows.empty() ? 0 : std::ranges::count (rows.front(), name); count != 1)
+            throw Error (1, name, count == 0 ? "the column is missing" : "the column is there more than once");
 }
 
 std::string format (const Row& row)

@@ -21,6 +21,9 @@ struct Error : std::runtime_error
 */
 std::vector<Row> parse (std::string_view text);
 
+/** Throws Error unless the first row names each of these columns exactly once. */
+void requireColumns (const std::vector<Row>& rows, const Row& names);
+
 /** One line, with its line feed. Cells are quoted only where they need it. */
 std::string format (const Row& row);
 } // namespace csv

@@ -29,7 +29,7 @@ RowReader::RowReader (const csv::Row& header, const csv::Row& row, std::size_t r
         cells[header[i]] = row[i];
 }
 
-SongRow RowReader::read() const
+SongRow RowReader::readDescription() const
 {
     SongRow song;
     song.artist = artist();
@@ -41,6 +41,12 @@ SongRow RowReader::read() const
     song.vocalRegister = (VocalRegister) choice (columns::vocalRegister, laneKeys::registerNames).value_or (0);
     song.year = wholeNumber (columns::year, maximumYear);
     song.peak = wholeNumber (columns::peak, maximumPeak);
+    return song;
+}
+
+SongRow RowReader::read() const
+{
+    auto song = readDescription();
     song.source = text (columns::source);
 
     for (const auto& column : columns::figures())

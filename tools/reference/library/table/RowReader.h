@@ -9,21 +9,25 @@
 class RowReader
 {
 public:
-    /** The header must hold every one of columns::all. */
+    /** The header must hold every column that is then read. */
     RowReader (const csv::Row& header, const csv::Row& row, std::size_t rowNumber);
 
     SongRow read() const;
 
-private:
+    /** Only the columns from the artist to the chart peak. */
+    SongRow readDescription() const;
+
     juce::String text (const std::string& column) const;
+
+    [[noreturn]] void fail (const std::string& column, const juce::String& problem) const;
+
+private:
     juce::String artist() const;
 
     /** These give nothing, or 0, for an empty cell. */
     std::optional<std::size_t> choice (const std::string& column, std::span<const char* const> names) const;
     std::optional<double> number (const std::string& column, double limit) const;
     int wholeNumber (const std::string& column, int maximum) const;
-
-    [[noreturn]] void fail (const std::string& column, const juce::String& problem) const;
 
     std::map<std::string, std::string> cells;
     std::size_t place;

@@ -3,9 +3,8 @@
 #include "grading/Statistics.h"
 #include "reference/SongFile.h"
 #include "table/FigureText.h"
+#include "table/ParseFile.h"
 #include "table/RowReader.h"
-
-#include <algorithm>
 
 float SongRow::figure (const std::string& column) const
 {
@@ -27,13 +26,6 @@ namespace songTable
 {
 namespace
 {
-void checkHeader (const csv::Row& header)
-{
-    for (const auto& column : columns::all())
-        if (const auto count = std::count (header.begin(), header.end(), column); count != 1)
-            throw csv::Error (1, column, count == 0 ? "the column is missing" : "the column is there more than once");
-}
-
 /** Keeps the counts within what the song file's fields can hold. */
 class Capacity
 {
@@ -67,7 +59,7 @@ std::string emptyIfZero (int value)
 std::vector<SongRow> parse (std::string_view text)
 {
     const auto rows = csv::parse (text);
-    checkHeader (rows.empty() ? csv::Row() : rows.front());
+    csv::requireColumns (rows, columns::all());
 
     std::vector<SongRow> songs;
     Capacity capacity;
@@ -89,20 +81,7 @@ std::vector<SongRow> parse (std::string_view text)
 
 std::vector<SongRow> load (const juce::File& file)
 {
-    const auto prefix = file.getFullPathName().toStdString() + ": ";
-    juce::MemoryBlock bytes;
-
-    if (! file.loadFileAsData (bytes))
-        throw std::runtime_error (prefix + "cannot be read");
-
-    try
-    {
-        return parse ({ bytes.begin(), bytes.getSize() });
-    }
-    catch (const csv::Error& error)
-    {
-        throw std::runtime_error (prefix + error.what());
-    }
+    return parseFile (file, parse);
 }
 
 csv::Row cellsOf (const SongRow& song)
