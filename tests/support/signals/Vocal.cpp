@@ -36,7 +36,7 @@ constexpr float vibratoDepth = 0.018f;
 constexpr float breathDb = -33.0f;
 constexpr double breathLowHz = 50.0, breathHighHz = 2000.0;
 constexpr double joinSeconds = 0.03; // syllables overlap by this much
-constexpr double staccatoSeconds = 0.07;
+constexpr double staccatoSeconds = 0.07, staccatoHeldSeconds = 0.27;
 
 constexpr double essSeconds = 0.09;
 constexpr double essLowHz = 5800.0, essHighHz = 9000.0;
@@ -69,10 +69,13 @@ public:
             if (syllable == 2 && phrase % 3 == 1)
                 singEss();
 
-            singSyllable (between (random, 0.14f, 0.34f), levelDb);
+            const auto seconds = between (random, 0.14f, 0.34f);
+            singNote (singer.staccato ? staccatoSeconds : seconds + joinSeconds, levelDb);
+            now += seconds;
         }
 
-        singSyllable (between (random, 0.35f, 0.5f), levelDb);
+        const auto heldSeconds = between (random, 0.35f, 0.5f);
+        singNote (singer.staccato ? staccatoHeldSeconds : heldSeconds + joinSeconds, levelDb);
     }
 
 private:
@@ -84,13 +87,12 @@ private:
         now += essSeconds - joinSeconds / 2;
     }
 
-    void singSyllable (double seconds, float phraseDb)
+    void singNote (double seconds, float phraseDb)
     {
         const auto pitchHz = scaleHz[(size_t) random.nextInt ((int) scaleHz.size())];
         Wavetable vowel (pitchHz, nextVowelSpectrum(), random);
 
-        auto sound = bandNoise (seconds + joinSeconds, breathLowHz, breathHighHz, random);
-        sound.resize (singer.staccato ? (size_t) samplesIn (staccatoSeconds) : sound.size());
+        auto sound = bandNoise (seconds, breathLowHz, breathHighHz, random);
         const auto breathGain = juce::Decibels::decibelsToGain (breathDb);
         const auto vibratoStep = (float) (juce::MathConstants<double>::twoPi * vibratoHz / renderRate);
 
@@ -102,7 +104,6 @@ private:
 
         fade (sound, joinSeconds, joinSeconds);
         mixInto (track, 0, now, sound, phraseDb + between (random, -syllableSwingDb, syllableSwingDb));
-        now += seconds;
     }
 
     std::vector<SpectrumPoint> nextVowelSpectrum()
