@@ -59,6 +59,7 @@ TEST (SavedState, FillsInWhatIsMissingAndClampsWhatStrays)
         { R"(activeTab="7" smoothing="9" tolerance="5" toneAverage="3")", "900 660 6 2 2 0 2 0 []" },
         { R"(activeTab="-1" smoothing="-1" tolerance="abc" toneAverage="-4")", "900 660 0 0 0 0 0 0 []" },
         { R"(rawMode=" Yes" artistOverlay="number-ones")", "900 660 0 1 1 1 1 0 [number-ones]" },
+        { "artistOverlay='artist:Zo\xc3\xab'", "900 660 0 1 1 0 1 0 [artist:Zo\xc3\xab]" },
         { R"(rawMode="no" base64:x="-1.AAAA")", defaultSettings },
     };
 
@@ -84,9 +85,10 @@ TEST (SavedState, IgnoresADamagedOrForeignBlockWhole)
         test::stateBlock (""),
         test::stateBlock (R"(<Other uiWidth="700"/>)"),
         test::stateBlock (R"(<Parameters uiWidth="700"><PARAM)"),
-        test::stateBlock ("<Parameters a=\"\xf0"),
+        test::stateBlock ("<Parameters></Param\xefters>"),
+        test::stateBlock ("<Parameters a=\"&#x7"),
         test::stateBlock ("<Parameters>" + juce::String::repeatedString ("<a>", 500'000).toStdString()),
-        test::stateBlock (R"(<!DOCTYPE a [<!ENTITY e "&e;">]><Parameters artistOverlay="&e;"/>)"),
+        test::stateBlock (R"(<!DOCTYPE a [<!ENTITY e "&xe;">]><Parameters artistOverlay="&e;"/>)"),
     };
 
     LaneAudioProcessor processor;

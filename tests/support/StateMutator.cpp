@@ -33,7 +33,7 @@ constexpr std::array oddMarkup { "<",
                                  R"(<PARAM id="lane" value="9"/>)",
                                  R"(<PARAM/>)",
                                  R"( base64:x="-1.AAAA" )",
-                                 R"(<!DOCTYPE a [<!ENTITY unknown "&unknown;">]>)" };
+                                 R"(<!DOCTYPE a [<!ENTITY unknown "&xunknown;">]>)" };
 } // namespace
 
 juce::MemoryBlock stateBlock (const std::string& xml)

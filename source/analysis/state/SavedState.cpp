@@ -1,5 +1,6 @@
 #include "analysis/state/SavedState.h"
 
+#include <bit>
 #include <string_view>
 
 namespace savedState
@@ -18,19 +19,45 @@ struct Size
 /** Projects that never resized the window of an earlier release hold this; they get today's default. */
 constexpr Size formerDefaultSize { 760, 720 };
 
-/** The framework's parser trusts its input: it reads on past a broken UTF-8 sequence, and recurses without limit
-    through nested elements and entity definitions. */
-bool isSafeToParse (const char* block, int size)
+/** The XML text of a block, or nothing if it is too short to hold any. */
+std::string_view textOf (const char* block, int size)
 {
     if (block == nullptr || size <= headerBytes)
-        return false;
+        return {};
 
     const auto declaredLength = (int) juce::ByteOrder::littleEndianInt (block + sizeof (juce::uint32));
-    const auto length = std::clamp (declaredLength, 0, size - headerBytes);
-    const std::string_view text (block + headerBytes, (size_t) length);
+    const std::string_view text (block + headerBytes, (size_t) std::clamp (declaredLength, 0, size - headerBytes));
+    return text.substr (0, text.find ('\0'));
+}
 
-    return juce::CharPointer_UTF8::isValidString (text.data(), length)
-           && std::count (text.begin(), text.end(), '<') <= mostTags && text.find ("<!DOCTYPE") == text.npos;
+/** The framework's own check lets through a lead byte that is followed by ordinary characters. */
+bool isUtf8 (std::string_view text)
+{
+    auto bytesOwed = 0;
+
+    for (const auto byte : text)
+    {
+        const auto leadingOnes = std::countl_one ((unsigned char) byte);
+        const auto isContinuation = leadingOnes == 1;
+
+        if (isContinuation != (bytesOwed > 0))
+            return false;
+
+        bytesOwed = isContinuation ? bytesOwed - 1 : std::max (leadingOnes - 1, 0);
+    }
+
+    return juce::CharPointer_UTF8::isValidString (text.data(), (int) text.size());
+}
+
+/** The framework's parser trusts its input: it reads past the end of text that is cut short or is not UTF-8, and
+    recurses without limit through nested elements and entity definitions. */
+bool isSafeToParse (std::string_view text)
+{
+    const auto last = text.find_last_not_of (" \t\r\n");
+    const auto isWhole = last != text.npos && text[last] == '>';
+
+    return isWhole && isUtf8 (text) && std::count (text.begin(), text.end(), '<') <= mostTags
+           && text.find ("<!DOCTYPE") == text.npos;
 }
 
 /** Unlike ValueTree::fromXml, takes every attribute as text, and so allocates no size that the block dictates. */
@@ -98,7 +125,7 @@ void write (juce::AudioProcessorValueTreeState& parameters, const InstanceSettin
 
 void read (const void* data, int size, juce::AudioProcessorValueTreeState& parameters, InstanceSettings& settings)
 {
-    if (! isSafeToParse (static_cast<const char*> (data), size))
+    if (! isSafeToParse (textOf (static_cast<const char*> (data), size)))
         return;
 
     const auto root = juce::AudioProcessor::getXmlFromBinary (data, size);
