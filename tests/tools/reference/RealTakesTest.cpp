@@ -78,7 +78,6 @@ void expectAgreement (const char* vocalName, const char* beatName)
                          toleranceFor (key, value))
                 << key;
         }
-        if (found != measured.end())
     }
 
     for (const auto& [key, value] : measured)
