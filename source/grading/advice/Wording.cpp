@@ -1,0 +1,77 @@
+#include "grading/advice/Wording.h"
+
+namespace wording
+{
+namespace
+{
+constexpr float lowestGoodScore = 80.0f;
+constexpr float fullScore = 100.0f;
+
+constexpr auto capitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr auto smallLetters = "abcdefghijklmnopqrstuvwxyz";
+} // namespace
+
+const WseStats& Context::stats (const char* metricKey) const
+{
+    return references.metrics->stats (metricKey, references.laneKey);
+}
+
+WseStats::Window Context::windowOf (const WseStats& hits) const
+{
+    return hits.window (verdict.tolerance, LaneReferences::minimumHalfWidthDb);
+}
+
+void say (TabAdvice& advice, State state, const juce::String& headline, const juce::String& action)
+{
+    advice.state = state;
+    advice.headline = headline;
+    advice.action = action;
+}
+
+void gauge (TabAdvice& advice, const Context& context, const GaugeScale& scale, float valueDb)
+{
+    advice.valueText = numbers::dB (valueDb, scale.withSign);
+    advice.gaugeLabel = scale.label;
+    advice.metricKey = scale.metricKey;
+
+    if (const auto& hits = context.stats (scale.metricKey); hits.valid)
+    {
+        const auto window = context.windowOf (hits);
+        advice.hasGauge = true;
+        advice.gaugeMin = scale.minDb;
+        advice.gaugeMax = scale.maxDb;
+        advice.value = valueDb;
+        advice.bandLo = window.low;
+        advice.bandHi = window.high;
+        advice.marker = hits.median;
+    }
+}
+
+void scoreGauge (TabAdvice& advice, const char* label, float score, float typicalScore)
+{
+    advice.valueText = numbers::whole (std::trunc (score));
+    advice.gaugeLabel = label;
+    advice.hasGauge = true;
+    advice.gaugeMin = 0.0f;
+    advice.gaugeMax = fullScore;
+    advice.value = score;
+    advice.bandLo = lowestGoodScore;
+    advice.bandHi = fullScore;
+    advice.marker = typicalScore;
+}
+
+juce::String lowerCase (const juce::String& text)
+{
+    return text.replaceCharacters (capitals, smallLetters);
+}
+
+juce::String withLowerInitial (const juce::String& text)
+{
+    return lowerCase (text.substring (0, 1)) + text.substring (1);
+}
+
+juce::String withUpperInitial (const juce::String& text)
+{
+    return text.substring (0, 1).replaceCharacters (smallLetters, capitals) + text.substring (1);
+}
+} // namespace wording
