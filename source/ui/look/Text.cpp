@@ -15,6 +15,24 @@ void drawLabel (juce::Graphics& g, const juce::String& text, juce::Rectangle<flo
     g.drawText (text, box, justification, false);
 }
 
+void drawFittedLabel (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> box, const juce::Font& font,
+                      juce::Colour ink, float minimumScale)
+{
+    g.setFont (font);
+    g.setColour (ink);
+    g.drawFittedText (text, box, juce::Justification::centredLeft, 1, minimumScale);
+}
+
+juce::String rightArrow()
+{
+    return juce::String::fromUTF8 ("→");
+}
+
+juce::String withLinkArrow (const juce::String& text)
+{
+    return text + "  " + rightArrow();
+}
+
 juce::Font captionFont()
 {
     return CustomLookAndFeel::getPluginFont (9.5f, true).withExtraKerningFactor (0.1f);
