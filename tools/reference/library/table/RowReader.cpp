@@ -73,7 +73,7 @@ juce::String RowReader::text (const std::string& column) const
 
 juce::String RowReader::artist() const
 {
-    const auto name = text (columns::artist);
+    auto name = text (columns::artist);
 
     if (name.getNumBytesAsUTF8() > maximumNameBytes)
         fail (columns::artist, "the name is longer than " + juce::String (maximumNameBytes) + " bytes");
