@@ -81,3 +81,9 @@ struct HitStrands
     std::vector<Song> songs;
     Artist numberOnes; ///< the songs that peaked at number one, as if they were one artist's
 };
+
+/** The overlay key of the record with this name: an artist's, or that of the number ones. */
+inline juce::String artistOverlayKey (const juce::String& name)
+{
+    return name == HitStrands::numberOnesName ? juce::String (overlayKeys::numberOnes) : overlayKeys::forArtist (name);
+}
