@@ -16,7 +16,7 @@ constexpr Palette makePalette (const char* name, const AccentFamily& family)
     { palette.slots[static_cast<size_t> (role)] = 0xff000000 | rgb; };
 
     set (Role::background, 0x0e0f13);
-    set (Role::surface, 0x15171c);
+    set (Role::surface, 0x141720);
     set (Role::surfaceLit, 0x2b2f39);
     set (Role::well, 0x08090c);
     set (Role::outline, 0x2a2d36);

@@ -6,7 +6,7 @@
 
 float textWidth (const juce::Font& font, const juce::String& text);
 
-/** One line, cut off without an ellipsis where it doesn't fit. A box of exactly textWidth() holds all of it. */
+/** One line, cut off without an ellipsis where it doesn't fit. */
 void drawLabel (juce::Graphics& g, const juce::String& text, juce::Rectangle<float> box, const juce::Font& font,
                 juce::Colour ink, juce::Justification justification = juce::Justification::centredLeft);
 
