@@ -5,11 +5,21 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
-#include <ranges>
 
 /** The last two minutes of frames, oldest first, and what has slid out of them. */
 struct FrameWindow
 {
+    /** A view of the end of the window, oldest first. */
+    struct Newest
+    {
+        auto begin() const { return all.end() - (std::ptrdiff_t) count; }
+        auto end() const { return all.end(); }
+        std::size_t size() const { return count; }
+
+        const std::deque<WindowFrame>& all;
+        std::size_t count;
+    };
+
     static constexpr std::size_t maxFrames = 1200;
 
     /** What a search for the loudest of no frames gives. */
@@ -32,11 +42,8 @@ struct FrameWindow
     auto end() const { return frames.end(); }
     std::size_t size() const { return frames.size(); }
 
-    /** The newest frames, at most this many, oldest first. */
-    auto last (std::size_t count) const
-    {
-        return std::ranges::subrange (end() - (std::ptrdiff_t) std::min (count, size()), end());
-    }
+    /** The newest frames, at most this many. */
+    Newest last (std::size_t count) const { return { frames, std::min (count, size()) }; }
 
     std::deque<WindowFrame> frames;
 

@@ -29,7 +29,7 @@ juce::File audioFileIn (const RowReader& row, const char* column, const juce::Fi
     if (path.isEmpty())
         return {};
 
-    const auto file = folder.getChildFile (path);
+    auto file = folder.getChildFile (path);
 
     if (! file.existsAsFile())
         row.fail (column, "there is no file " + file.getFullPathName());
@@ -69,7 +69,7 @@ playback::Take takeOf (const Entry& entry)
     playback::Take take;
     const auto result = playback::loadTake (entry.vocal, entry.beat, take);
 
-    if (const auto problem = result.getErrorMessage(); result.failed())
+    if (const auto& problem = result.getErrorMessage(); result.failed())
         throw csv::Error (entry.rowNumber,
                           problem.startsWith (entry.vocal.getFullPathName() + " ") ? vocalColumn : beatColumn,
                           problem.toStdString());
