@@ -16,14 +16,10 @@ void ScrollingDisplay::setData (const DisplayData& data)
 
 void ScrollingDisplay::advance (double frameMs)
 {
-    constexpr double longestStepSeconds = 0.1;
-
-    const auto elapsedSeconds = juce::jlimit (0.0, longestStepSeconds, (frameMs - lastFrameMs) / 1000.0);
-    latestMs = lastFrameMs = frameMs;
-
+    latestMs = frameMs;
     const auto scrolled = lane::frameStep (clock, frameMs);
 
-    if (animate (elapsedSeconds))
+    if (animate (takeFrameStep (frameMs)))
         repaint();
     else if (scrolled)
         repaint (dataRegion());

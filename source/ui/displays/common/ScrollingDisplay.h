@@ -48,7 +48,6 @@ protected:
 private:
     lane::ScrollClock clock;
     double latestMs = 0.0;
-    double lastFrameMs = 0.0;
     bool fresh = true;
     bool live = true;
 };

@@ -37,6 +37,12 @@ void TabDisplay::takeNewReference()
     repaint();
 }
 
+double TabDisplay::takeFrameStep (double nowMs)
+{
+    constexpr double longestStepSeconds = 0.1;
+    return juce::jlimit (0.0, longestStepSeconds, (nowMs - std::exchange (lastFrameMs, nowMs)) / 1000.0);
+}
+
 bool TabDisplay::ensureLayers (float scale)
 {
     layerScale = scale;

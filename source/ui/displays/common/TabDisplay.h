@@ -88,6 +88,9 @@ protected:
     void paintHover (juce::Graphics&, juce::Rectangle<float> bounds) const;
     void paintHover (juce::Graphics& g) const { paintHover (g, area().reduced (4.0f)); }
 
+    /** The seconds since the frame before, held to a tenth so that a stall does not make things leap. */
+    double takeFrameStep (double nowMs);
+
     juce::Rectangle<float> area() const { return getLocalBounds().toFloat(); }
     float getTolerance() const { return tolerance; }
     const HitStrands::Artist* getOverlay() const { return overlay; }
@@ -108,6 +111,7 @@ private:
     const HitStrands::Artist* overlay = nullptr;
     juce::String laneKey;
     float tolerance = 2.0f;
+    double lastFrameMs = 0.0;
     float paintMs = 0.0f;
     float layerScale = 0.0f;
     std::optional<juce::Point<float>> pointer;

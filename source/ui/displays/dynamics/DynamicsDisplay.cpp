@@ -74,7 +74,7 @@ float DynamicsDisplay::smoothedBodyDb (size_t point) const
     for (auto i = point - std::min (point, reach); i < std::min (point + reach + 1, points.size()); ++i)
     {
         // Neighbours across a gap in the frames are left out.
-        if (points[i].frameIndex - points[point].frameIndex == (int) i - (int) point)
+        if (points[i].frameIndex - points[point].frameIndex == (int) i - (int) point && std::isfinite (points[i].rmsDb))
         {
             sumDb += points[i].rmsDb;
             count += 1.0f;

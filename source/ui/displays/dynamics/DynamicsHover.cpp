@@ -80,7 +80,7 @@ Hover DynamicsDisplay::pointHover() const
 {
     const auto index = history::pointAt (points, hoverSeconds);
 
-    if (! index || ! times().shows (hoverSeconds))
+    if (! index || ! times().shows (hoverSeconds) || ! std::isfinite (points[*index].rmsDb + points[*index].peakDb))
         return {};
 
     const auto& point = points[*index];

@@ -5,7 +5,6 @@
 #include "ui/displays/common/Legend.h"
 #include "ui/displays/common/PlotPainting.h"
 #include "ui/displays/level/GhostChart.h"
-#include "ui/look/Easing.h"
 #include "ui/look/Rendered.h"
 
 namespace
@@ -112,18 +111,8 @@ bool LevelDisplay::animate (double elapsedSeconds)
     if (showsMasking() && masking.advance (elapsedSeconds))
         repaint (cardBounds().toNearestInt().expanded (2));
 
-    const auto previewMoved = easePreview (elapsedSeconds);
+    const auto previewMoved = preview.advance (elapsedSeconds);
     return axisTop.advance (elapsedSeconds) || previewMoved;
-}
-
-bool LevelDisplay::easePreview (double elapsedSeconds)
-{
-    constexpr double fadeSeconds = 0.09;
-    constexpr float invisible = 0.005f, visibleChange = 0.001f;
-
-    const auto amount = easing::toward (previewAmount, previewOn ? 1.0f : 0.0f, elapsedSeconds, fadeSeconds);
-    const auto before = std::exchange (previewAmount, amount < invisible ? 0.0f : amount);
-    return std::abs (previewAmount - before) > visibleChange;
 }
 
 bool LevelDisplay::updateLayers (float scale)
@@ -257,10 +246,10 @@ void LevelDisplay::paintLines (juce::Graphics& g) const
     g.reduceClipRegion (frame.area.toNearestInt());
 
     frame.paintBeatLines (g, overlayMedian (metricKeys::levelVsBeat));
-    frame.paintVocalLine (g, 1.0f - 0.55f * previewAmount);
+    frame.paintVocalLine (g, preview.strengthOfOriginal());
 
-    if (previewAmount > 0.0f)
-        frame.paintPreview (g, previewAmount);
+    if (preview.amount > 0.0f)
+        frame.paintPreview (g, preview);
 
     if (vocalLoudness && ! series.hasBeat())
     {

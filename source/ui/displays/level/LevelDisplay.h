@@ -14,7 +14,7 @@ public:
     void setSidechainStatus (SidechainStatus);
 
     /** Fades in the vocal as Halvenn would ride it. */
-    void setPreview (bool on) { previewOn = on; }
+    void setPreview (bool on) { preview.on = on; }
 
     void clear() override { axisTop.forget(); }
 
@@ -31,7 +31,6 @@ private:
     Hover hoverAt (juce::Point<float>) const override;
 
     void fitAxis (const LaneVerdict&);
-    bool easePreview (double elapsedSeconds);
     LevelPlot levelPlot() const;
     bool showsMasking() const { return sidechainExpected && masking.valid; }
     juce::Rectangle<float> cardContent() const;
@@ -53,8 +52,7 @@ private:
     bool sidechainExpected = false;
     SidechainStatus sidechainStatus = SidechainStatus::noInput;
 
-    bool previewOn = false;
-    float previewAmount = 0.0f;
+    PreviewFade preview;
 
     lane::Layer gridLayer, cardLayer;
     LevelPlot::Target target = LevelPlot::Target::nothing;

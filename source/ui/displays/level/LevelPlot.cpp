@@ -229,7 +229,7 @@ void LevelPlot::paintVocalLine (juce::Graphics& g, float strength) const
     linesOf (vocalSegments (*this), levels, raisedBy (0.0f)).forEachLevel (drawLevel);
 }
 
-void LevelPlot::paintPreview (juce::Graphics& g, float amount) const
+void LevelPlot::paintPreview (juce::Graphics& g, const PreviewFade& preview) const
 {
     constexpr size_t fewestPoints = 5;
     constexpr float keptSpread = 0.35f;
@@ -248,12 +248,12 @@ void LevelPlot::paintPreview (juce::Graphics& g, float amount) const
     const auto ridden = [medianLufs = statistics::percentileAt (solidLufs, 0.5)] (float lufs)
     { return medianLufs + (lufs - medianLufs) * keptSpread; };
 
-    const auto light = white().interpolatedWith (colour (Role::marker), 0.2f);
+    const auto light = PreviewFade::lineColour();
     const auto lines = linesOf (segments, levels, ridden);
-    lines.stroke (g, colour (Role::marker).withAlpha (0.22f * amount), 6.0f);
-    lines.stroke (g, light.withAlpha (amount), 2.2f);
+    lines.stroke (g, colour (Role::marker).withAlpha (0.22f * preview.amount), 6.0f);
+    lines.stroke (g, light.withAlpha (preview.amount), 2.2f);
 
-    if (const auto last = segments.back().line (levels, ridden); amount > 0.5f && last.getEndX() > area.getX())
+    if (const auto last = segments.back().line (levels, ridden); preview.isLabelled() && last.getEndX() > area.getX())
         paintPreviewTag (g, { std::min (area.getRight() - 6.0f, last.getEndX()), last.getStartY() }, light);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/displays/common/Axes.h"
+#include "ui/displays/common/PreviewFade.h"
 #include "ui/displays/common/TabDisplay.h"
 #include "ui/displays/level/LevelSeries.h"
 
@@ -23,7 +24,7 @@ struct LevelPlot
     void paintVocalLine (juce::Graphics&, float strength) const;
 
     /** The vocal as it would be with its level ridden. */
-    void paintPreview (juce::Graphics&, float amount) const;
+    void paintPreview (juce::Graphics&, const PreviewFade&) const;
 
     Target targetAt (double seconds, float y) const;
     Hover hoverOf (Target, double seconds) const;

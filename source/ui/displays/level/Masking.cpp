@@ -21,11 +21,11 @@ bool ease (float& shownDb, float targetDb, double elapsedSeconds, double timeCon
 } // namespace
 
 Masking::Masking()
-    : bands { { { 2, "WARMTH", "280 Hz", "Chest and low vowels" },
-                { 3, "BODY", "570 Hz", "The vowels' weight" },
-                { 4, "CORE", "1.1 kHz", "The core of the words" },
-                { 5, "PRESENCE", "2.3 kHz", "Consonants and bite" },
-                { 6, "CLARITY", "4.5 kHz", "The edges of words" } } }
+    : bands { { { 2, "WARMTH", "Chest and low vowels" },
+                { 3, "BODY", "The vowels' weight" },
+                { 4, "CORE", "The core of the words" },
+                { 5, "PRESENCE", "Consonants and bite" },
+                { 6, "CLARITY", "The edges of words" } } }
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grading/advice/MaskingBandText.h"
 #include "grading/LaneVerdict.h"
 #include "ui/displays/common/HitRange.h"
 
@@ -12,10 +13,10 @@ public:
     struct Band
     {
         bool isCovered() const { return hits.judged && status == BandStatus::under; }
+        const char* centre() const { return maskingBandTexts[octave].centre; }
 
         size_t octave; // its place among the verdict's bands
         const char* name;
-        const char* centre;
         const char* description;
 
         HitRange hits {}; // relative to the reference level

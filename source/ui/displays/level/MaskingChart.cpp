@@ -125,7 +125,7 @@ void MaskingChart::paintLabels (juce::Graphics& g, const Band& band) const
 
     const auto plain = band.hits.judged ? colour (Role::text).withAlpha (0.9f) : colour (Role::dimText);
     addRow (band.name, plot::boldFont (10.0f), band.isCovered() ? colour (Role::alert) : plain, 14.0f);
-    addRow (band.centre, plot::font (10.0f), colour (Role::dimText), 13.0f);
+    addRow (band.centre(), plot::font (10.0f), colour (Role::dimText), 13.0f);
 
     if (band.isCovered())
         addRow ("dip " + juce::String (masking.dipDb (band)) + " dB", plot::boldFont (10.5f), colour (Role::alert),
@@ -204,7 +204,7 @@ Hover MaskingChart::hoverAt (juce::Point<float> position) const
     const auto column = clampUnit ((position.x - chart.getX()) / chart.getWidth()) * (float) masking.bands.size();
     const auto& band = masking.bands[std::min ((size_t) column, masking.bands.size() - 1)];
 
-    const auto head = juce::String (band.name) + " (" + band.centre + ")";
+    const auto head = juce::String (band.name) + " (" + band.centre() + ")";
     const auto markAt = [&] (float levelDb) { return juce::Point (barOf (band).getCentreX(), yOf (levelDb)); };
     const auto isNear = [&] (float levelDb, float reach)
     { return std::isfinite (levelDb) && std::abs (position.y - yOf (levelDb)) <= reach; };

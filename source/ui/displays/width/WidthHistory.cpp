@@ -133,7 +133,9 @@ WidthHistory::WidthHistory (const LaneVerdict& verdict)
 const WidthHistory::Point* WidthHistory::pointAt (double seconds) const
 {
     for (const auto& point : points)
-        if (seconds < point.seconds && seconds >= point.seconds - history::frameSeconds && ! std::isnan (point.width))
+        if (juce::exactlyEqual (history::frameAt (seconds),
+                                history::frameAt (point.seconds - history::frameSeconds / 2.0))
+            && ! std::isnan (point.width))
             return &point;
 
     return nullptr;
