@@ -49,4 +49,14 @@ void fillTriangle (juce::Graphics& g, juce::Point<float> a, juce::Point<float> b
     path.addTriangle (a, b, c);
     g.fillPath (path);
 }
+
+void drawCross (juce::Graphics& g, juce::Point<float> centre, float reach, juce::Colour line)
+{
+    constexpr float thickness = 1.5f;
+    const auto box = circle (centre, reach);
+
+    g.setColour (line);
+    g.drawLine ({ box.getTopLeft(), box.getBottomRight() }, thickness);
+    g.drawLine ({ box.getBottomLeft(), box.getTopRight() }, thickness);
+}
 } // namespace shapes

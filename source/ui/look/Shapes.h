@@ -25,4 +25,7 @@ void fillRounded (juce::Graphics& g, juce::Rectangle<float> area, float radius, 
 void outlineInside (juce::Graphics& g, juce::Rectangle<float> area, float radius, juce::Colour line);
 
 void fillTriangle (juce::Graphics& g, juce::Point<float> a, juce::Point<float> b, juce::Point<float> c);
+
+/** The diagonal cross that closes or clears something. It reaches this far from its centre along each axis. */
+void drawCross (juce::Graphics& g, juce::Point<float> centre, float reach, juce::Colour line);
 } // namespace shapes

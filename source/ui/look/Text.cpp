@@ -16,11 +16,11 @@ void drawLabel (juce::Graphics& g, const juce::String& text, juce::Rectangle<flo
 }
 
 void drawFittedLabel (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> box, const juce::Font& font,
-                      juce::Colour ink, float minimumScale)
+                      juce::Colour ink, float minimumScale, juce::Justification justification)
 {
     g.setFont (font);
     g.setColour (ink);
-    g.drawFittedText (text, box, juce::Justification::centredLeft, 1, minimumScale);
+    g.drawFittedText (text, box, justification, 1, minimumScale);
 }
 
 juce::String rightArrow()

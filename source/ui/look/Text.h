@@ -10,9 +10,10 @@ float textWidth (const juce::Font& font, const juce::String& text);
 void drawLabel (juce::Graphics& g, const juce::String& text, juce::Rectangle<float> box, const juce::Font& font,
                 juce::Colour ink, juce::Justification justification = juce::Justification::centredLeft);
 
-/** One left-aligned line, squeezed down to the given share of its width before it is cut with an ellipsis. */
+/** One line, squeezed down to the given share of its width before it is cut with an ellipsis. */
 void drawFittedLabel (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> box, const juce::Font& font,
-                      juce::Colour ink, float minimumScale);
+                      juce::Colour ink, float minimumScale,
+                      juce::Justification justification = juce::Justification::centredLeft);
 
 juce::String rightArrow();
 

@@ -56,7 +56,7 @@ private:
     float yFor (float db) const;
     void layOutLeds (float scale);
 
-    void paintUnlitMeter (juce::Graphics&, Meter) const;
+    void paintBackdrop (juce::Graphics&) const;
     void paintScale (juce::Graphics&) const;
     void paintLitLeds (juce::Graphics&, Meter) const;
     void paintCell (juce::Graphics&, Meter) const;

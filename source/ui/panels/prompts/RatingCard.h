@@ -29,7 +29,7 @@ public:
     void mouseUp (const juce::MouseEvent&) override;
 
 private:
-    void track (juce::Point<float> pointer);
+    void track (juce::Point<float> position);
 
     int hoverStar = 0;
     bool overNotNow = false;

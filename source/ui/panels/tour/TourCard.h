@@ -15,7 +15,7 @@ public:
     };
 
     /** Wraps the step's text for a window of this size. */
-    TourCard (int stepIndex, juce::Rectangle<float> windowArea);
+    TourCard (size_t stepIndex, juce::Rectangle<float> windowArea);
 
     /** Below the hole if there is room, else above it, else in the middle of the window. */
     void placeBeside (juce::Rectangle<float> hole);
@@ -34,8 +34,8 @@ private:
     void paintFace (juce::Graphics&) const;
     void paintDots (juce::Graphics&) const;
 
-    int step;
-    juce::Rectangle<float> window, bounds;
+    size_t step;
+    juce::Rectangle<float> room, bounds;
     juce::TextLayout body;
     float pointerX = 0.0f;
     bool belowHole = false;

@@ -21,7 +21,7 @@ public:
     std::function<void()> onClose;
 
     /** An index into tourSteps. */
-    int getCurrentStep() const { return current; }
+    size_t getCurrentStep() const { return current; }
 
     /** To the next step; after the last one, the tour closes. */
     void advance();
@@ -38,16 +38,16 @@ public:
     bool keyPressed (const juce::KeyPress&) override;
 
 private:
-    void goToStep (int index);
+    void goToStep (size_t index);
     juce::Rectangle<float> restingHole() const;
     bool moveHole (double elapsedMs);
 
     const TargetFinder findTarget;
-    int current = 0;
+    size_t current = 0;
     bool closing = false;
     std::optional<TourCard> card; // kept, because wrapping the text is slow
 
-    juce::Rectangle<float> holeFrom; // empty while the hole is at rest
+    juce::Rectangle<float> holeFrom; // where its last move began
     float holeProgress = 0.0f;
     Animation holeMove { [this] (double elapsedMs) { return moveHole (elapsedMs); } };
     Fade fade { *this, Fade::briskRise };
