@@ -22,7 +22,7 @@ public:
     using Suggestion = picker::Suggestion;
 
     /** There is a lane section when there are lanes, and an artist section in artists mode. */
-    LanePicker (std::vector<LaneItem> lanes, int currentLane, std::vector<ArtistItem> artists,
+    LanePicker (const std::vector<LaneItem>& lanes, int currentLane, const std::vector<ArtistItem>& artists,
                 juce::String currentArtist, std::vector<Suggestion> suggestions, bool artistsMode);
     ~LanePicker() override;
 
@@ -31,6 +31,7 @@ public:
 
     void paint (juce::Graphics&) override;
     void resized() override;
+    void visibilityChanged() override;
 
     /** With the chosen lane's index, even if it is the one in use. */
     std::function<void (int)> onLane;

@@ -39,7 +39,7 @@ private:
     void followLink (const std::function<void()>& action);
 
     void paintColourRow (juce::Graphics&) const;
-    void paintOptionRow (juce::Graphics&, int row, int selected) const;
-    void paintToggleRow (juce::Graphics&, int row) const;
-    void paintLinks (juce::Graphics&) const;
+    void paintOptionRows (juce::Graphics&) const;
+    void paintToggleRows (juce::Graphics&) const;
+    void paintLink (juce::Graphics&, Area bounds, const juce::String& text, juce::Justification) const;
 };
