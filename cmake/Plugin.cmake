@@ -13,6 +13,7 @@ juce_add_plugin(Auralyx
     AAX_IDENTIFIER com.qorvaudio.auralyx
     PLUGIN_MANUFACTURER_CODE Qrva
     PLUGIN_CODE Aulx
+    EDITOR_WANTS_KEYBOARD_FOCUS TRUE
     VST3_CATEGORIES Fx Analyzer)
 
 target_sources(Auralyx PRIVATE source/PluginEntry.cpp)

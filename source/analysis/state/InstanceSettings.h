@@ -3,6 +3,7 @@
 #include "analysis/Guarded.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 
 /** The values a whole-number setting may take, and the one it starts with. */
@@ -33,6 +34,10 @@ public:
     std::atomic<juce::uint32> dismissedNotes { 0 };         ///< bit (1 << NoteKind) for each dismissed mode note
 
     float toleranceSigma() const { return (float) (tolerance + 1); }
+    float toneAverageSeconds() const
+    {
+        return std::array { 1.5f, 4.0f, 8.0f }[(size_t) threeWayRange.clamp (toneAverage)];
+    }
 
     /** The key is empty (no overlay), "number-ones", or "artist:" followed by a name. */
     void setArtistOverlay (const juce::String& key) { artistOverlay.store (key); }

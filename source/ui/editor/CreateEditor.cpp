@@ -1,6 +1,6 @@
-#include "analysis/LaneAudioProcessor.h"
+#include "ui/editor/LaneAudioProcessorEditor.h"
 
 juce::AudioProcessorEditor* LaneAudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new LaneAudioProcessorEditor (*this);
 }

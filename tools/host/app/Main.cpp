@@ -1,6 +1,7 @@
 // A stand-in for a host: plays a vocal and a beat through the plug-in, with its window or offline.
 
 #include "app/Options.h"
+#include "app/Pictures.h"
 #include "app/PluginWindow.h"
 #include "app/Report.h"
 #include "app/ThrowawaySettings.h"
@@ -67,11 +68,20 @@ juce::Result playWithWindow (LaneAudioProcessor& processor, playback::Take take)
     return juce::Result::ok();
 }
 
-juce::Result playAndReport (LaneAudioProcessor& processor, const playback::Take& take)
+juce::Result playAndReport (LaneAudioProcessor& processor, const playback::Take& take, const juce::File& picturesFolder)
 {
+    if (picturesFolder.createDirectory().failed())
+        return juce::Result::fail ("cannot make the folder " + picturesFolder.getFullPathName());
+
     const auto result = playback::playOffline (processor, take, playback::ProgressLine ("Playing " + take.name));
     std::cout << report (processor, result->verdict).toStdString();
-    return juce::Result::ok();
+
+    const auto written = writePictures (processor, picturesFolder);
+
+    if (written.wasOk())
+        std::cout << "Pictures of the seven tabs are in " << picturesFolder.getFullPathName().toStdString() << '\n';
+
+    return written;
 }
 
 juce::Result run (const juce::StringArray& arguments)
@@ -103,7 +113,11 @@ juce::Result run (const juce::StringArray& arguments)
     if (auto result = findTake (options, take); result.failed())
         return result;
 
-    return offline ? playAndReport (*processor, take) : playWithWindow (*processor, std::move (take));
+    if (! offline)
+        return playWithWindow (*processor, std::move (take));
+
+    const auto folder = options.picturesFolder != juce::File() ? options.picturesFolder : defaultPicturesFolder();
+    return playAndReport (*processor, take, folder);
 }
 } // namespace
 } // namespace host
