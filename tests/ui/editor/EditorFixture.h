@@ -11,6 +11,33 @@
 
 namespace test
 {
+/** The framework's menus need a screen to fit on. Where there is none, this adds one for a while. */
+class PretendScreen
+{
+public:
+    PretendScreen()
+    {
+        juce::Displays::Display screen {};
+        screen.isMain = true;
+        screen.totalArea = screen.userArea = { 4000, 3000 };
+        screen.scale = 1.0;
+
+        if (needed)
+            screens.add (screen);
+    }
+
+    ~PretendScreen()
+    {
+        if (needed)
+            screens.clear();
+    }
+
+private:
+    juce::Array<juce::Displays::Display>& screens =
+        const_cast<juce::Displays&> (juce::Desktop::getInstance().getDisplays()).displays;
+    const bool needed = screens.isEmpty();
+};
+
 /** A processor, and its real window with a user at the mouse and keys. The user has had the tour. */
 class EditorFixture : public testing::Test
 {
@@ -95,6 +122,7 @@ protected:
         return image;
     }
 
+    const PretendScreen screen;
     LaneAudioProcessor processor;
     std::optional<playback::SteppedWindow> stepped;
     std::optional<Window> user;

@@ -81,7 +81,7 @@ TEST_F (PopupsTest, EverySettingTakesEffectAtOnceAndIsSaved)
     EXPECT_TRUE (controls().settingsButton.isActive());
 
     clickInPopup (148.0f, 41.0f);
-    EXPECT_GT (test::findPixels (picture ("settings-mint"), palettes[2][Role::brandWord]).count, 50);
+    EXPECT_GT (test::findPixels (picture ("settings-mint"), palettes[2][Role::good]).count, 50);
 
     clickInPopup (250.0f, 87.0f);
     EXPECT_EQ (processor.toneAverage, 2);

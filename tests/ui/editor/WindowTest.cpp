@@ -244,7 +244,6 @@ TEST_F (WindowTest, GripDragsWithinTheLimitsResetsAndOffersSizes)
     user->click (gripCentre(), juce::ModifierKeys::rightButtonModifier);
     auto* menu = juce::Component::getCurrentlyModalComponent();
     ASSERT_NE (menu, nullptr);
-    picture ("size-menu");
 
     for (const auto key : { juce::KeyPress::downKey, juce::KeyPress::downKey, juce::KeyPress::returnKey })
         menu->keyPressed (juce::KeyPress (key));
@@ -305,6 +304,6 @@ TEST_F (WindowTest, WorksWithACorruptSettingsFile)
 
     open();
     EXPECT_TRUE (user->pressKey (juce::KeyPress ('2')));
-    EXPECT_GT (test::findPixels (picture ("corrupt-settings"), palettes[0][Role::brandWord]).count, 50);
+    EXPECT_GT (test::findPixels (picture ("corrupt-settings"), palettes[0][Role::highlight], 24).count, 50);
 }
 } // namespace

@@ -51,6 +51,14 @@ void textCentred (juce::Graphics& g, const juce::String& text, Area box)
     g.drawText (text, box, juce::Justification::centred, false);
 }
 
+void paintLabel (juce::Graphics& g, const juce::String& text, Area box, const juce::Font& face, juce::Colour ink,
+                 juce::Justification placing)
+{
+    const auto inked = placing.appliedToRectangle (Area (textWidth (face, text), face.getHeight()), box);
+    shapes::fillRounded (g, inked.expanded (3.0f, 1.0f), 3.0f, colour (Role::background).withAlpha (0.72f));
+    drawLabel (g, text, box, face, ink, placing);
+}
+
 juce::Colour cardColour()
 {
     return overBackground (colour (Role::well).withAlpha (0.55f));

@@ -27,6 +27,10 @@ void textLeft (juce::Graphics&, const juce::String&, Area);
 void textRight (juce::Graphics&, const juce::String&, Area);
 void textCentred (juce::Graphics&, const juce::String&, Area);
 
+/** A label that data may pass behind: it gets a patch of the background, so that it stays readable. */
+void paintLabel (juce::Graphics&, const juce::String&, Area, const juce::Font&, juce::Colour,
+                 juce::Justification = juce::Justification::centredLeft);
+
 constexpr float cardCorner = 8.0f;
 
 /** The opaque fill of a card. */
@@ -45,8 +49,13 @@ struct Dashes
     float dash, gap, thickness = 1.0f;
 };
 
-/** The dashes of every artist-overlay line. */
+/** The dashes and the colour of every artist-overlay line. */
 constexpr Dashes overlayDashes { 7.0f, 4.0f, 1.5f };
+
+inline juce::Colour overlayInk()
+{
+    return overlayGold.withAlpha (0.9f);
+}
 
 void dashedHorizontalLine (juce::Graphics&, Area, float y, Dashes);
 void dashedVerticalLine (juce::Graphics&, Area, float x, Dashes);

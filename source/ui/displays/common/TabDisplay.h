@@ -94,6 +94,7 @@ protected:
     juce::Rectangle<float> area() const { return getLocalBounds().toFloat(); }
     float getTolerance() const { return tolerance; }
     const HitStrands::Artist* getOverlay() const { return overlay; }
+    juce::String overlayName() const { return overlay != nullptr ? overlay->name : juce::String(); }
 
     /** A number that stands for the overlay in a layer's content version. */
     std::uintptr_t overlayIdentity() const { return reinterpret_cast<std::uintptr_t> (overlay); }

@@ -15,6 +15,13 @@ constexpr size_t keptPoints = 120;
 
 /** The graded crest factor lies this far above the plain distance from body to peaks. */
 constexpr float crestOffsetDb = 4.016f;
+
+constexpr float silentBodyDb = -95.0f;
+
+juce::Colour bodyInk()
+{
+    return colour (Role::lightGrey).withAlpha (0.75f);
+}
 } // namespace
 
 void DynamicsDisplay::clear()
@@ -129,10 +136,9 @@ void DynamicsDisplay::paintContent (juce::Graphics& g)
 
     if (const auto geometry = bandGeometry())
     {
-        g.setFont (plot::boldFont (10.5f));
         paintHitBand (g, *geometry);
-        paintArtistLine (g);
-        paintOwnLines (g, *geometry);
+        paintLines (g, *geometry);
+        paintLabels (g, *geometry);
     }
 
     if (! hasHistory())
@@ -164,41 +170,53 @@ void DynamicsDisplay::paintHitBand (juce::Graphics& g, const BandGeometry& geome
 
     g.setColour (colour (Role::secondAccent).withAlpha (0.7f));
     plot::dashedHorizontalLine (g, area(), yOfCrest (hitCrest.median), { 4.0f, 3.0f });
-
-    g.setColour (accent.brighter (0.4f));
-    plot::textRight (g, "where hit peaks sit", { area().getRight() - 170.0f, geometry.bandTop + 2.0f, 160.0f, 14.0f });
 }
 
-void DynamicsDisplay::paintArtistLine (juce::Graphics& g) const
+void DynamicsDisplay::paintLines (juce::Graphics& g, const BandGeometry& geometry) const
 {
-    const auto artistCrestDb = overlayMedian (metricKeys::crest);
-
-    if (! artistCrestDb)
-        return;
-
-    const auto y = yOfCrest (*artistCrestDb);
-    g.setColour (overlayGold.withAlpha (0.9f));
-    plot::dashedHorizontalLine (g, area(), y, plot::overlayDashes);
-    plot::textCentred (g, getOverlay()->name + "  " + plot::oneDecimal (*artistCrestDb) + " dB",
-                       area().withY (y - 16.0f).withHeight (14.0f));
-}
-
-void DynamicsDisplay::paintOwnLines (juce::Graphics& g, const BandGeometry& geometry) const
-{
-    constexpr float silentBodyDb = -95.0f;
+    if (const auto artistCrestDb = overlayMedian (metricKeys::crest))
+    {
+        g.setColour (plot::overlayInk());
+        plot::dashedHorizontalLine (g, area(), yOfCrest (*artistCrestDb), plot::overlayDashes);
+    }
 
     if (bodyDb > silentBodyDb)
     {
-        g.setColour (colour (Role::lightGrey).withAlpha (0.75f));
+        g.setColour (bodyInk());
         plot::dashedHorizontalLine (g, area(), geometry.bodyY, { 6.0f, 4.0f, 1.2f });
-        plot::textLeft (g, "your body (RMS)", { 8.0f, geometry.bodyY + 3.0f, 140.0f, 14.0f });
     }
 
-    const auto peaks = colour (geometry.peaksInRange ? Role::marker : Role::alert);
+    const auto peaks = alertOr (Role::marker, ! geometry.peaksInRange);
     g.setColour (peaks.withAlpha (0.18f));
     g.fillRect (area().withY (geometry.peaksY - 3.0f).withHeight (6.0f));
     g.setColour (peaks);
     g.fillRect (area().withY (geometry.peaksY - 1.0f).withHeight (2.0f));
-    plot::textLeft (g, "your peaks  " + plot::oneDecimal (crestDb) + " dB",
-                    { 8.0f, geometry.peaksY - 17.0f, 200.0f, 14.0f });
+}
+
+void DynamicsDisplay::paintLabels (juce::Graphics& g, const BandGeometry& geometry) const
+{
+    using Placing = juce::Justification;
+
+    // The rows start clear of the scale's labels, which the lines pass as they move.
+    const auto label =
+        [&, font = plot::boldFont (10.5f)] (const juce::String& text, float top, juce::Colour ink, Placing placing)
+    {
+        plot::paintLabel (g, text,
+                          area().withTrimmedLeft (48.0f).withTrimmedRight (10.0f).withY (top).withHeight (14.0f), font,
+                          ink, placing);
+    };
+
+    if (hitCrest.valid)
+        label ("where hit peaks sit", geometry.bandTop + 2.0f, colour (Role::accent).brighter (0.4f),
+               Placing::centredRight);
+
+    if (const auto artistCrestDb = overlayMedian (metricKeys::crest))
+        label (getOverlay()->name + "  " + plot::oneDecimal (*artistCrestDb) + " dB", yOfCrest (*artistCrestDb) - 16.0f,
+               plot::overlayInk(), Placing::centred);
+
+    if (bodyDb > silentBodyDb)
+        label ("your body (RMS)", geometry.bodyY + 3.0f, bodyInk(), Placing::centredLeft);
+
+    label ("your peaks  " + plot::oneDecimal (crestDb) + " dB", geometry.peaksY - 17.0f,
+           alertOr (Role::marker, ! geometry.peaksInRange), Placing::centredLeft);
 }

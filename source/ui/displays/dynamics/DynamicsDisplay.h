@@ -45,8 +45,8 @@ private:
     std::optional<BandGeometry> bandGeometry() const;
 
     void paintHitBand (juce::Graphics&, const BandGeometry&) const;
-    void paintArtistLine (juce::Graphics&) const;
-    void paintOwnLines (juce::Graphics&, const BandGeometry&) const;
+    void paintLines (juce::Graphics&, const BandGeometry&) const;
+    void paintLabels (juce::Graphics&, const BandGeometry&) const;
     void paintHoverBand (juce::Graphics&) const;
 
     Target targetAt (juce::Point<float>) const;

@@ -34,19 +34,19 @@ void EssScale::paintGrid (juce::Graphics& g) const
     g.setColour (colour (Role::lightGrey).withAlpha (0.5f));
     plot::dashedHorizontalLine (g, plot, yAbove (0.0f), bodyDashes);
     plot::dashedHorizontalLine (g, plot, yBelow (0.0f), bodyDashes);
-    g.setColour (colour (Role::dimText).withAlpha (0.9f));
-    plot::textLeft (g, "your body (RMS)", { plot.getX() + 6.0f, yAbove (0.0f) - 16.0f, 140.0f, 14.0f });
+    plot::paintLabel (g, "your body (RMS)", { plot.getX() + 6.0f, yAbove (0.0f) - 16.0f, 140.0f, 14.0f },
+                      plot::font (9.0f), colour (Role::dimText).withAlpha (0.9f));
 
     plot::paintTimeLabels (g, plot.withY (plot.getBottom() + 4.0f).withHeight (14.0f), spanSeconds, 0.8f);
 }
 
 void EssScale::paintArtist (juce::Graphics& g, const juce::String& name, float prominenceDb) const
 {
-    g.setColour (overlayGold.withAlpha (0.9f));
+    g.setColour (plot::overlayInk());
     plot::dashedHorizontalLine (g, plot, yAbove (prominenceDb), plot::overlayDashes);
     plot::dashedHorizontalLine (g, plot, yBelow (prominenceDb), plot::overlayDashes);
 
-    g.setFont (plot::boldFont (9.5f));
-    plot::textRight (g, name + "'s S  " + (prominenceDb >= 0.0f ? "+" : "") + plot::oneDecimal (prominenceDb) + " dB",
-                     plot.withTrimmedRight (10.0f).withY (yAbove (prominenceDb) - 16.0f).withHeight (14.0f));
+    plot::paintLabel (g, name + "'s S  " + (prominenceDb >= 0.0f ? "+" : "") + plot::oneDecimal (prominenceDb) + " dB",
+                      plot.withTrimmedRight (10.0f).withY (yAbove (prominenceDb) - 16.0f).withHeight (14.0f),
+                      plot::boldFont (9.5f), plot::overlayInk(), juce::Justification::centredRight);
 }

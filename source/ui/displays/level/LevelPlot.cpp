@@ -201,7 +201,7 @@ void LevelPlot::paintBeatLines (juce::Graphics& g, std::optional<float> artistVs
         linesOf (base, levels, raisedBy (hits.median)).stroke (g, colour (Role::secondAccent).withAlpha (0.7f), 1.0f);
 
         if (artistVsBeatDb)
-            linesOf (base, levels, raisedBy (*artistVsBeatDb)).stroke (g, overlayGold.withAlpha (0.9f), 1.6f);
+            linesOf (base, levels, raisedBy (*artistVsBeatDb)).stroke (g, plot::overlayInk(), 1.6f);
     }
 
     linesOf (segmentsOf (*this, series.beatLine, series.beatAlpha), levels, raisedBy (0.0f))

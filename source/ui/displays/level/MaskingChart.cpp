@@ -114,7 +114,7 @@ void MaskingChart::paintTrack (juce::Graphics& g, const Band& band) const
 
 void MaskingChart::paintLabels (juce::Graphics& g, const Band& band) const
 {
-    auto cell = cellOf (band).withY (labels.getY()).withHeight (labels.getHeight());
+    auto cell = cellOf (band).reduced (1.0f, 0.0f).withY (labels.getY()).withHeight (labels.getHeight());
 
     const auto addRow = [&] (const juce::String& text, const juce::Font& font, juce::Colour tint, float height)
     {

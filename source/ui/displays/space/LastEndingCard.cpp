@@ -157,9 +157,10 @@ void paintArtist (juce::Graphics& g, const Chart& chart, const juce::String& nam
 
     g.setColour (overlayGold);
     g.strokePath (plot::diamond (centre, 6.0f), juce::PathStrokeType (1.6f));
-    g.setFont (plot::boldFont (9.0f));
-    g.drawText (name.toLowerCase(), Area (centre.x + 9.0f, centre.y - 6.0f, 110.0f, 12.0f),
-                juce::Justification::centredLeft);
+
+    const auto font = plot::boldFont (9.0f);
+    const auto label = Area (centre.x + 11.0f, centre.y - 6.0f, 0.0f, 12.0f).withRight (chart.area.getRight());
+    plot::paintLabel (g, plot::shortened (font, name.toLowerCase(), label.getWidth()), label, font, overlayGold);
 }
 
 juce::Colour tailColour (const LastEnding& ending, const TailCorridor& corridor)

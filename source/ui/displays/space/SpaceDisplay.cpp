@@ -112,10 +112,9 @@ bool SpaceDisplay::updateCardLayer (float scale)
     if (! cardLayer.needsDrawing (*this, cardBounds(), scale, key))
         return false;
 
-    const auto artistName = getOverlay() != nullptr ? getOverlay()->name : juce::String();
     const auto context = cardLayer.graphics();
     auto& g = *context;
-    LastEndingCard { lastEnding, corridor, overlayMedian (metricKeys::tail100), artistName }.paint (g, cardBounds());
+    LastEndingCard { lastEnding, corridor, overlayMedian (metricKeys::tail100), overlayName() }.paint (g, cardBounds());
     return true;
 }
 

@@ -75,8 +75,7 @@ void paintArtist (juce::Graphics& g, const ToneAxes& axes, const OverlayCurve& o
 
     if (overlay.artist->songs <= mostSongsDrawn)
     {
-        const auto key =
-            overlay.isNumberOnes() ? overlayKeys::numberOnes : overlayKeys::forArtist (overlay.artist->name);
+        const auto key = artistOverlayKey (overlay.artist->name);
 
         for (const auto& song : database.songs)
             if (database.inOverlay (song, key))
@@ -118,7 +117,7 @@ void paintLegendLine (juce::Graphics& g, const ToneBackdrop& backdrop)
                       + seconds + " s average";
     const Area row (8.0f, 8.0f, 0.8f * backdrop.axes.area.getWidth(), 14.0f);
 
-    drawLabel (g, text, row, font, colour (Role::dimText));
+    plot::paintLabel (g, text, row, font, colour (Role::dimText));
 
     if (const auto& overlay = backdrop.overlay; overlay.artist != nullptr)
     {
@@ -127,7 +126,7 @@ void paintLegendLine (juce::Graphics& g, const ToneBackdrop& backdrop)
             " (" + juce::String (overlay.artist->songs) + " " + overlay.songsWord() + " measured, not graded)";
         const auto name =
             plot::shortened (font, overlay.artist->name, rest.getWidth() - textWidth (font, separator + count));
-        drawLabel (g, separator + name + count, rest, font, overlayGold.withAlpha (0.9f * overlay.opacity));
+        plot::paintLabel (g, separator + name + count, rest, font, overlayGold.withAlpha (0.9f * overlay.opacity));
     }
 }
 } // namespace

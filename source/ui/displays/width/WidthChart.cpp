@@ -120,10 +120,9 @@ void paintHitBand (juce::Graphics& g, const WidthScale& scale, const HitRange& h
     g.setColour (colour (Role::secondAccent).withAlpha (0.55f));
     mirroredDashes (g, scale, widthOfSideToMid (hits.median), { 5.0f, 4.0f }, 0.0f);
 
-    g.setFont (plot::boldFont (10.0f));
-    g.setColour (accent.brighter (0.4f));
-    plot::textLeft (g, "hits " + percentNumber (narrowest) + "-" + percentText (widest),
-                    { scale.xOf (widest) + 5.0f, scale.chart.getBottom() - 18.0f, 110.0f, 14.0f });
+    plot::paintLabel (g, "hits " + percentNumber (narrowest) + "-" + percentText (widest),
+                      { scale.xOf (widest) + 5.0f, scale.chart.getBottom() - 18.0f, 110.0f, 14.0f },
+                      plot::boldFont (10.0f), accent.brighter (0.4f));
 }
 
 void paintLabels (juce::Graphics& g, const WidthScale& scale)
@@ -157,6 +156,7 @@ void paintLabels (juce::Graphics& g, const WidthScale& scale)
 }
 
 constexpr float markerInset = 4.0f;
+constexpr float labelOverhang = 36.0f; // as far as the goniometer
 } // namespace
 
 void WidthChart::paintRibbon (juce::Graphics& g, const WidthHistory& history, double shownSeconds) const
@@ -196,28 +196,39 @@ void WidthChart::paintFrame (juce::Graphics& g, Area display, const HitRange& on
     paintLabels (g, scale);
 }
 
-void WidthChart::paintArtistMarker (juce::Graphics& g, const juce::String& name, float width) const
+void WidthChart::paintMarkers (juce::Graphics& g, std::optional<float> ownWidth, std::optional<float> artistWidth,
+                               const juce::String& artistName) const
 {
-    g.setColour (overlayGold.withAlpha (0.9f));
-    mirroredDashes (g, scale, width, plot::overlayDashes, markerInset);
-
-    // A long name gives way, so that the figure is always there.
+    const auto ownInk = colour (Role::marker).withAlpha (0.9f);
     const auto font = plot::boldFont (10.5f);
-    const Area label (scale.xOf (width) + 5.0f, scale.chart.getY() + 24.0f, 130.0f, 14.0f);
-    const auto figure = " " + percentText (width);
+    const auto labelBeside = [&] (float width, float top)
+    {
+        return Area (scale.xOf (width) + 5.0f, scale.chart.getY() + top, 0.0f, 14.0f)
+            .withRight (scale.plot.getRight() + labelOverhang);
+    };
 
-    g.setFont (font);
-    plot::textLeft (g, plot::shortened (font, name.toLowerCase(), label.getWidth() - textWidth (font, figure)) + figure,
-                    label);
-}
+    if (artistWidth)
+    {
+        g.setColour (plot::overlayInk());
+        mirroredDashes (g, scale, *artistWidth, plot::overlayDashes, markerInset);
+    }
 
-void WidthChart::paintOwnMarker (juce::Graphics& g, float width) const
-{
-    g.setColour (colour (Role::marker).withAlpha (0.9f));
-    mirroredDashes (g, scale, width, { 6.0f, 3.0f, 1.6f }, markerInset);
-    g.setFont (plot::boldFont (10.5f));
-    plot::textLeft (g, "you " + percentText (width),
-                    { scale.xOf (width) + 5.0f, scale.chart.getY() + 6.0f, 90.0f, 14.0f });
+    if (ownWidth)
+    {
+        g.setColour (ownInk);
+        mirroredDashes (g, scale, *ownWidth, { 6.0f, 3.0f, 1.6f }, markerInset);
+        plot::paintLabel (g, "you " + percentText (*ownWidth), labelBeside (*ownWidth, 6.0f).withWidth (90.0f), font,
+                          ownInk);
+    }
+
+    if (artistWidth)
+    {
+        // A long name gives way, so that the figure is always there.
+        const auto label = labelBeside (*artistWidth, 24.0f);
+        const auto figure = " " + percentText (*artistWidth);
+        const auto name = plot::shortened (font, artistName.toLowerCase(), label.getWidth() - textWidth (font, figure));
+        plot::paintLabel (g, name + figure, label, font, plot::overlayInk());
+    }
 }
 
 void WidthChart::paintMonoNotice (juce::Graphics& g) const

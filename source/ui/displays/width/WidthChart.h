@@ -13,8 +13,10 @@ struct WidthChart
     /** What lies over the ribbon and does not move: fades, grid, the hits' band and the labels. */
     void paintFrame (juce::Graphics&, juce::Rectangle<float> display, const HitRange& oneSigmaHits) const;
 
-    void paintArtistMarker (juce::Graphics&, const juce::String& name, float width) const;
-    void paintOwnMarker (juce::Graphics&, float width) const;
+    /** The widths of the whole take and of the artist, as labelled pairs of dashed lines. */
+    void paintMarkers (juce::Graphics&, std::optional<float> ownWidth, std::optional<float> artistWidth,
+                       const juce::String& artistName) const;
+
     void paintMonoNotice (juce::Graphics&) const;
     void paintPhaseNotice (juce::Graphics&) const;
 

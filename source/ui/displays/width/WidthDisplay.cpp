@@ -105,11 +105,9 @@ void WidthDisplay::paintMarkers (juce::Graphics& g) const
 {
     const auto painter = chart();
 
-    if (const auto artistDb = overlayMedian (metricKeys::sideToMid))
-        painter.paintArtistMarker (g, getOverlay()->name, widthOfSideToMid (*artistDb));
-
-    if (width)
-        painter.paintOwnMarker (g, *width);
+    const auto artistDb = overlayMedian (metricKeys::sideToMid);
+    painter.paintMarkers (g, width, artistDb ? std::optional (widthOfSideToMid (*artistDb)) : std::nullopt,
+                          overlayName());
 
     if (mono && widthValid)
         painter.paintMonoNotice (g);

@@ -9,6 +9,7 @@ void Popup::show (std::unique_ptr<juce::Component> panel, float zoom, const juce
     anchorArea = area;
     content = std::make_unique<ScaledCallout> (std::move (panel), zoom);
     box = std::make_unique<juce::CallOutBox> (*content, window.getLocalArea (anchor, anchorArea), &window);
+    layOut();
 
     // The box exists only for as long as this does.
     const auto onDismissed = [this, shown = juce::Component::SafePointer (box.get())] (int)
@@ -22,8 +23,12 @@ void Popup::show (std::unique_ptr<juce::Component> panel, float zoom, const juce
 
 void Popup::layOut()
 {
-    if (box != nullptr)
-        box->updatePosition (window.getLocalArea (anchor, anchorArea), window.getLocalBounds());
+    if (box == nullptr)
+        return;
+
+    // Given the whole window, the framework lays a box over a control that is close to the window's edge.
+    const auto target = window.getLocalArea (anchor, anchorArea);
+    box->updatePosition (target, window.getLocalBounds().withTop (target.getCentreY()));
 }
 
 void Popup::close()

@@ -9,7 +9,8 @@ class Popup
 public:
     explicit Popup (juce::Component& parentWindow) : window (parentWindow) {}
 
-    /** Shows the panel at the window's zoom, pointing at an area of a control. Any open box is closed first. */
+    /** Shows the panel at the window's zoom, under an area of one of the header's controls. Any open box is closed
+     * first. */
     void show (std::unique_ptr<juce::Component> panel, float zoom, const juce::Component& control,
                juce::Rectangle<int> area);
 
