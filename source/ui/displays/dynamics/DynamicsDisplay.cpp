@@ -206,9 +206,11 @@ void DynamicsDisplay::paintLabels (juce::Graphics& g, const BandGeometry& geomet
                           ink, placing);
     };
 
+    const auto peaksCrossLabel = juce::isPositiveAndBelow (geometry.peaksY - geometry.bandTop, 18.0f);
+
     if (hitCrest.valid)
-        label ("where hit peaks sit", geometry.bandTop + 2.0f, colour (Role::accent).brighter (0.4f),
-               Placing::centredRight);
+        label ("where hit peaks sit", (peaksCrossLabel ? geometry.peaksY + 2.0f : geometry.bandTop) + 2.0f,
+               colour (Role::accent).brighter (0.4f), Placing::centredRight);
 
     if (const auto artistCrestDb = overlayMedian (metricKeys::crest))
         label (getOverlay()->name + "  " + plot::oneDecimal (*artistCrestDb) + " dB", yOfCrest (*artistCrestDb) - 16.0f,
