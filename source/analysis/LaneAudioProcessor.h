@@ -3,6 +3,7 @@
 #include "analysis/capture/BlockStatistics.h"
 #include "analysis/capture/ScopeRing.h"
 #include "analysis/diagnostics/Reporter.h"
+#include "analysis/diagnostics/TickTimer.h"
 #include "analysis/engine/AnalysisService.h"
 #include "analysis/engine/AnalysisThread.h"
 #include "analysis/state/InstanceSettings.h"
@@ -141,7 +142,7 @@ private:
 
     // Last, so that they start when all they use exists and stop before any of it goes.
     AnalysisThread analysisThread;
-    juce::TimedCallback diagTimer { [this] { runDiagnostics(); } };
+    diag::TickTimer diagTimer { [this] { runDiagnostics(); } };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LaneAudioProcessor)
 };
