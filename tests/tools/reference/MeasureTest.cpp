@@ -57,13 +57,18 @@ TEST_F (Measure, WritesATableThatCompileCanRead)
 TEST_F (Measure, NamesABadRowAndLeavesTheTableAlone)
 {
     test::writeAudio (folder / "good.wav", test::sine (440.0, 0.2, 44100.0, 1), 44100.0);
+    test::writeAudio (folder / "blip.wav", test::sine (440.0, 0.1, 44100.0, 1), 44100.0);
     (folder / "text.wav").replaceWithText ("not audio");
     table.replaceWithText ("as it was");
 
     const std::pair<const char*, const char*> cases[] {
-        { ",,Ash,,,,,", "row 3, column vocal" },           { "missing.wav,,,,,,,", "row 3, column vocal" },
-        { "text.wav,,,,,,,", "row 3, column vocal" },      { "good.wav,text.wav,,,,,,", "row 3, column beat" },
-        { "good.wav,,,,polka,,,", "row 3, column genre" }, { "good.wav,,,", "row 3, column genre" },
+        { ",,Ash,,,,,", "row 3, column vocal" },
+        { "missing.wav,,,,,,,", "row 3, column vocal" },
+        { "text.wav,,,,,,,", "row 3, column vocal" },
+        { "good.wav,text.wav,,,,,,", "row 3, column beat" },
+        { "good.wav,,,,polka,,,", "row 3, column genre" },
+        { "good.wav,,,", "row 3, column genre" },
+        { "blip.wav,,,,,,,", "row 3, column vocal: the vocal is too quiet or too short" },
     };
 
     for (const auto& [row, place] : cases)

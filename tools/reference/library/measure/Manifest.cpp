@@ -88,6 +88,10 @@ std::vector<SongRow> measureAll (const std::vector<Entry>& entries, std::ostream
         const auto count = juce::String (songs.size() + 1) + "/" + juce::String (entries.size());
         playback::analyse (*engine, take, playback::ProgressLine (count + " " + take.name, progress));
         songs.emplace_back (entry.song).figures = songFigures (*engine);
+
+        // Without a contour the table would be written, only for compile to refuse it.
+        if (std::isnan (songs.back().contour().front()))
+            throw csv::Error (entry.rowNumber, vocalColumn, "the vocal is too quiet or too short to measure");
     }
 
     return songs;
