@@ -18,7 +18,7 @@ juce::AudioProcessorValueTreeState::ParameterLayout parameterLayoutFor (const La
         choices.add (lane.display);
 
     if (choices.isEmpty())
-        choices.add ("All Hits");
+        choices.add (shipLanes.front().display);
 
     const juce::ParameterID id (LaneAudioProcessor::laneParamId, laneVersionHint);
     return { std::make_unique<juce::AudioParameterChoice> (id, "Lane", choices, 0) };

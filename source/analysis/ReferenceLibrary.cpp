@@ -8,7 +8,7 @@ const Lane* ReferenceLibrary::laneAt (int index) const
 RollingStats::References ReferenceLibrary::forLane (int index) const
 {
     const auto* lane = laneAt (index);
-    const auto key = lane != nullptr ? lane->key : juce::String ("ALL");
+    const auto key = lane != nullptr ? lane->key : juce::String (laneKeys::all);
 
     return { &crestStatsFor (crestReference, key), &vocalLevelFor (vocalLevelReference, key), &metricReference,
              &eqReference, key };

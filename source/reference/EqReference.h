@@ -10,6 +10,9 @@
 */
 struct EqCurves
 {
+    /** A deviation counts for no more than this either way, in the hits and in a take alike. */
+    static constexpr float largestDeviationDb = 40.0f;
+
     int n = 0;
     std::vector<float> curve_db;
     std::vector<float> dev_p05, dev_p10, dev_p25, dev_p75, dev_p90, dev_p95;

@@ -73,7 +73,7 @@ HitStrands::Song readSong (Reader& in)
     song.vocalRegister = (VocalRegister) in.number<juce::uint8>();
     song.artist = in.number<juce::int16>();
     song.peak = in.number<juce::uint8>();
-    in.take (1);
+    in.take (1); // padding
     return song;
 }
 } // namespace
@@ -87,7 +87,7 @@ std::optional<HitStrands> read (std::string_view bytes)
 
     const auto numGenres = in.number<juce::uint16>();
     const auto numArtists = in.number<juce::uint16>();
-    in.take (2);
+    in.take (2); // reserved
     const auto numSongs = in.number<juce::uint32>();
 
     if (numSongs > maximumSongs)

@@ -57,7 +57,7 @@ TEST_F (HostileHost, AnImpossibleRateLeavesItUnpreparedAndPassingAudio)
     EXPECT_TRUE (test::passesThrough (processor, audio, { 512 }));
     EXPECT_EQ (processor.finishAnalysis(), nullptr);
 
-    for (const double sampleRate : { 0.0f, -48000.0f, Limits::quiet_NaN(), Limits::infinity(), 1.0e30f })
+    for (const double sampleRate : { 0.0f, -48000.0f, Limits::quiet_NaN(), Limits::infinity(), 1.0f, 5.0e7f })
     {
         SCOPED_TRACE (sampleRate);
         processor.prepareToPlay (sampleRate, 512);

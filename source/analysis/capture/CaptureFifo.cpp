@@ -9,7 +9,7 @@ constexpr int longestWaitMs = 2000;
 
 void CaptureFifo::append (const AudioView& block, WhenFull whenFull)
 {
-    if (openSlot != nullptr && ! openSlot->continues (block))
+    if (openSlot != nullptr && openSlot->header != ChunkHeader::of (block))
         commit();
 
     for (int written = 0; written < block.numSamples;)
@@ -51,8 +51,9 @@ bool CaptureFifo::open (const AudioView& block, WhenFull whenFull)
     if (numFree == 0)
         return false;
 
-    openSlot = &slots[(size_t) slot];
-    openSlot->start (block);
+    openSlot = &chunkStore[(size_t) slot];
+    openSlot->header = ChunkHeader::of (block);
+    openSlot->fill = 0;
     return true;
 }
 
@@ -62,19 +63,10 @@ void CaptureFifo::waitForFreeSlot() const
         juce::Thread::sleep (1);
 }
 
-bool CaptureFifo::Slot::continues (const AudioView& block) const
-{
-    return mainChannels == block.main.size() && sidechainChannels == block.sidechain.size() && playing == block.playing;
-}
-
-void CaptureFifo::Slot::start (const AudioView& block)
+CaptureFifo::ChunkHeader CaptureFifo::ChunkHeader::of (const AudioView& block)
 {
     jassert (block.main.size() <= AudioView::maxChannels && block.sidechain.size() <= AudioView::maxChannels);
-
-    mainChannels = block.main.size();
-    sidechainChannels = block.sidechain.size();
-    fill = 0;
-    playing = block.playing;
+    return { block.main.size(), block.sidechain.size(), block.playing };
 }
 
 int CaptureFifo::Slot::take (const AudioView& block, int firstSample)
@@ -95,5 +87,6 @@ AudioView CaptureFifo::Slot::view (PlanePointers& pointers) const
     std::transform (planes.begin(), planes.end(), pointers.begin(), [] (const auto& plane) { return plane.data(); });
 
     const AudioView::Channels all (pointers);
-    return { all.first (mainChannels), all.subspan (mainChannels, sidechainChannels), fill, playing };
+    return { all.first (header.mainChannels), all.subspan (header.mainChannels, header.sidechainChannels), fill,
+             header.playing };
 }

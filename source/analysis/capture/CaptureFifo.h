@@ -36,7 +36,7 @@ public:
 
         // One at a time, so that a waiting writer gets each slot back as soon as it is done with.
         for (int i = 0; i < numReady; ++i)
-            chunkFifo.read (1).forEach ([&] (int slot) { consume (slots[(size_t) slot].view (readPlanes)); });
+            chunkFifo.read (1).forEach ([&] (int slot) { consume (chunkStore[(size_t) slot].view (readPlanes)); });
 
         return numReady > 0;
     }
@@ -51,23 +51,30 @@ private:
     static constexpr size_t numPlanes = 2 * AudioView::maxChannels;
     using PlanePointers = std::array<const float*, numPlanes>;
 
+    /** What all the audio in one chunk has in common. */
+    struct ChunkHeader
+    {
+        static ChunkHeader of (const AudioView& block);
+        bool operator== (const ChunkHeader&) const = default;
+
+        size_t mainChannels = 0, sidechainChannels = 0;
+        bool playing = true;
+    };
+
     struct Slot
     {
-        bool continues (const AudioView& block) const;
-        void start (const AudioView& block);
         int take (const AudioView& block, int firstSample);
         AudioView view (PlanePointers& pointers) const;
 
         std::array<std::array<float, chunkFrames>, numPlanes> planes {}; ///< main channels, then sidechain channels
-        size_t mainChannels = 0, sidechainChannels = 0;
+        ChunkHeader header;
         int fill = 0;
-        bool playing = true;
     };
 
     bool open (const AudioView& block, WhenFull whenFull);
     void waitForFreeSlot() const;
 
-    std::vector<Slot> slots = std::vector<Slot> (numSlots);
+    std::vector<Slot> chunkStore = std::vector<Slot> (numSlots);
     juce::AbstractFifo chunkFifo { numSlots };
     Slot* openSlot = nullptr;
     PlanePointers readPlanes {};

@@ -89,7 +89,7 @@ String beatText (const LaneVerdict& verdict)
 
 String stereoText (const LaneVerdict& verdict)
 {
-    const auto& broadband = verdict.widthBands[0];
+    const auto& broadband = verdict.widthBands[WidthBand::broadband];
 
     if (! broadband.measured)
         return {};

@@ -18,11 +18,13 @@ inline float cleaned (float sample) noexcept
     return std::abs (sample) < limit ? sample : 0.0f;
 }
 
+/** Far beyond any audio at both ends. */
+constexpr double lowestRate = 100.0, highestRate = 1.0e7;
+
 /** The rate itself for any real device. A nonsensical one is held where buffers sized from it stay reasonable. */
 inline double workableRate (double sampleRate) noexcept
 {
-    constexpr double lowest = 100.0, highest = 1.0e7;
-    return sampleRate > lowest ? std::min (sampleRate, highest) : lowest;
+    return sampleRate > lowestRate ? std::min (sampleRate, highestRate) : lowestRate;
 }
 
 /** Fills mix with the mean of the buffer's cleaned channels, from the given sample on. There must be a channel. */

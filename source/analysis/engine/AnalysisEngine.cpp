@@ -32,9 +32,7 @@ void AnalysisEngine::setLane (const Lane* lane)
 
 void AnalysisEngine::setToneAverage (int toneAverage)
 {
-    // The setting runs from fast to slow, the analyser's modes from slow to fast.
-    constexpr auto fastestMode = 2;
-    toneAnalyser.setMode (fastestMode - toneAverage);
+    toneAnalyser.setMode (LTASAnalyzer::modeFor (toneAverage));
 }
 
 bool AnalysisEngine::analyse (const AudioView& chunk)

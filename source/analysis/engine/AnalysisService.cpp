@@ -1,9 +1,10 @@
 #include "analysis/engine/AnalysisService.h"
 
+#include "analysis/dsp/Samples.h"
+
 namespace
 {
 constexpr double sameRateWithinHz = 0.5;
-constexpr double highestSampleRate = 1.0e8; // far beyond any audio; the analysers' sample counts would overflow
 constexpr double rebuildIntervalMs = 100.0;
 constexpr double levelsHoldMs = 300.0;
 } // namespace
@@ -23,7 +24,7 @@ void AnalysisService::prepare (double sampleRate, int lane)
     const std::scoped_lock lock (analysisMutex);
     prepared = false;
 
-    if (! (sampleRate > 0.0 && sampleRate < highestSampleRate))
+    if (! (sampleRate >= samples::lowestRate && sampleRate <= samples::highestRate))
         return;
 
     engine.prepare (sampleRate, references.laneAt (lane));
@@ -70,7 +71,11 @@ void AnalysisService::setEditorOpen (bool open)
 bool AnalysisService::catchUp (const Settings& settings, double nowMs)
 {
     applyRequests (settings);
+    return pumpAudio (nowMs);
+}
 
+bool AnalysisService::pumpAudio (double nowMs)
+{
     auto advanced = false;
     const auto pumped = fifo.drain (
         [&] (const AudioView& chunk)

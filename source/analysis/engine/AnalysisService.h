@@ -72,6 +72,7 @@ public:
 private:
     bool catchUp (const Settings& settings, double nowMs);
     void applyRequests (const Settings& settings);
+    bool pumpAudio (double nowMs);
     void updateLevels (bool advanced, double nowMs);
     bool isRebuildDue (double nowMs);
     void rebuild (double nowMs);

@@ -5,6 +5,8 @@
 
 namespace
 {
+constexpr double subBlockSeconds = 0.005, tenMsSeconds = 0.01, fiftyMsSeconds = 0.05;
+
 constexpr int filterOrder = 2;
 constexpr double lowFromHz = 15.0, lowToHz = 100.0; // where plosives thump
 constexpr double boxFromHz = 150.0, boxToHz = 400.0;
@@ -34,9 +36,9 @@ void BlockMeter::prepare (double sampleRate)
     lowFilter = TwoSectionFilter<double> (lowSections);
     boxFilter =
         TwoSectionFilter<double> (designButterworth (filterOrder, boxFromHz, boxToHz, BandType::bandPass, sampleRate));
-    subClock = BlockClock::lasting (0.005, sampleRate);
-    tenMs.clock = BlockClock::lasting (0.01, sampleRate);
-    fiftyMs.clock = BlockClock::lasting (0.05, sampleRate);
+    subClock = BlockClock::lasting (subBlockSeconds, sampleRate);
+    tenMs.clock = BlockClock::lasting (tenMsSeconds, sampleRate);
+    fiftyMs.clock = BlockClock::lasting (fiftyMsSeconds, sampleRate);
 }
 
 void BlockMeter::reset() noexcept

@@ -40,9 +40,6 @@ public:
     /** Has the next chunk start from scratch. Returns the generation that frames carry from then on. */
     int requestGeneration() noexcept { return ++requestedGeneration; }
 
-    /** The generation of the frames that are being made. */
-    int getGeneration() const noexcept { return generation; }
-
 private:
     void followRequestedGeneration() noexcept;
     void resetAccumulators() noexcept;

@@ -13,14 +13,14 @@ public:
     /** Loses the frame when 255 are already waiting; the gap in the sequence numbers tells the reader. */
     void push (const FrameStats& frame) noexcept
     {
-        fifo.write (1).forEach ([&] (int slot) { slots[static_cast<std::size_t> (slot)] = frame; });
+        fifo.write (1).forEach ([&] (int slot) { frameSlots[static_cast<std::size_t> (slot)] = frame; });
     }
 
     /** Returns false and leaves the frame alone when none is waiting. */
     bool pop (FrameStats& frame) noexcept
     {
         auto reading = fifo.read (1);
-        reading.forEach ([&] (int slot) { frame = slots[static_cast<std::size_t> (slot)]; });
+        reading.forEach ([&] (int slot) { frame = frameSlots[static_cast<std::size_t> (slot)]; });
         return reading.blockSize1 > 0;
     }
 
@@ -28,5 +28,5 @@ private:
     static constexpr int numSlots = 256;
 
     juce::AbstractFifo fifo { numSlots };
-    std::vector<FrameStats> slots = std::vector<FrameStats> (numSlots);
+    std::vector<FrameStats> frameSlots = std::vector<FrameStats> (numSlots);
 };

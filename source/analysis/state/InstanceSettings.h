@@ -1,9 +1,9 @@
 #pragma once
 
 #include "analysis/Guarded.h"
+#include "analysis/tone/LTASAnalyzer.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 
 /** The values a whole-number setting may take, and the one it starts with. */
@@ -36,7 +36,8 @@ public:
     float toleranceSigma() const { return (float) (tolerance + 1); }
     float toneAverageSeconds() const
     {
-        return std::array { 1.5f, 4.0f, 8.0f }[(size_t) threeWayRange.clamp (toneAverage)];
+        const auto mode = LTASAnalyzer::modeFor (threeWayRange.clamp (toneAverage));
+        return (float) LTASAnalyzer::longTermSeconds[(size_t) mode];
     }
 
     /** The key is empty (no overlay), "number-ones", or "artist:" followed by a name. */

@@ -7,7 +7,7 @@
 namespace
 {
 constexpr int fftSize = 8192, hop = 4096;
-constexpr std::array longTermSeconds { 8.0, 4.0, 1.5 }; // by mode
+constexpr std::size_t mixLength = 512; // samples mixed to mono at a time
 constexpr double fastSeconds = 0.35;
 constexpr double gateDb = -55.0;
 constexpr double powerFloor = 1.0e-10; // an empty band reads -100 dB
@@ -65,7 +65,7 @@ void LTASAnalyzer::process (const juce::AudioBuffer<float>& main) noexcept
 
     const juce::ScopedNoDenormals flushDenormals;
     const auto numSamples = static_cast<std::size_t> (main.getNumSamples());
-    std::array<float, 512> storage;
+    std::array<float, mixLength> storage;
 
     for (std::size_t start = 0; start < numSamples; start += storage.size())
     {

@@ -28,13 +28,19 @@ public:
         bool valid = false;
     };
 
+    /** How long the average is, by mode. */
+    static constexpr std::array longTermSeconds { 8.0, 4.0, 1.5 };
+
+    /** The user's tone-averaging setting runs from fast to slow, the modes from slow to fast. */
+    static constexpr int modeFor (int toneAverage) { return (int) longTermSeconds.size() - 1 - toneAverage; }
+
     /** Starts afresh at this rate, with the bands of the lane that is set. Until the first call, audio is ignored. */
     void prepare (double sampleRate);
 
     /** Forgets the averages and publishes an empty block. */
     void reset() noexcept;
 
-    /** Modes 0, 1 and 2 average over 8, 4 and 1.5 seconds. A change keeps what has been averaged. */
+    /** Chooses among longTermSeconds. A change keeps what has been averaged. */
     void setMode (int newMode) noexcept;
 
     /** The lane that later blocks are aligned to. It may be null, and must outlive its use here. */

@@ -7,8 +7,6 @@ namespace grading
 {
 namespace
 {
-constexpr float largestDeviationDb = 40.0f;
-
 constexpr std::array<float, region::count> regionWeights { 0.0f, 0.6f, 1.0f, 1.0f, 1.0f, 1.0f, 0.8f, 0.5f };
 constexpr float leanBodyWeight = 0.45f; // too little body matters less than too much
 
@@ -35,8 +33,9 @@ std::array<float, size> deviationFrom (const std::vector<float>& curve, std::arr
     const auto core = statistics::webMedian (valuesAt (levels, coreBands));
 
     for (auto& level : levels)
-        level = std::isfinite (level) ? std::clamp (level - core, -largestDeviationDb, largestDeviationDb)
-                                      : statistics::notMeasured;
+        level = std::isfinite (level)
+                    ? std::clamp (level - core, -EqCurves::largestDeviationDb, EqCurves::largestDeviationDb)
+                    : statistics::notMeasured;
 
     return levels;
 }

@@ -2,6 +2,7 @@
 #include "compile/Writers.h"
 #include "grading/NumberText.h"
 #include "grading/Statistics.h"
+#include "reference/EqReference.h"
 #include "reference/SongFile.h"
 
 #include <algorithm>
@@ -21,11 +22,8 @@ struct BandRange
     std::size_t first, last;
 };
 
-constexpr BandRange coreRegions { 1, 6 };       // 80 Hz to 8 kHz
-constexpr BandRange referenceThirds { 13, 16 }; // 500 Hz to 1 kHz
-constexpr BandRange coreThirds { 7, 25 };       // 125 Hz to 8 kHz
-
-constexpr float deviationLimitDb = 40.0f; // where tone grading stops counting
+constexpr BandRange coreRegions { 1, 6 }; // 80 Hz to 8 kHz
+constexpr BandRange coreThirds { 7, 25 }; // 125 Hz to 8 kHz
 
 constexpr std::array<std::pair<const char*, float>, 6> deviationPercentiles { { { "dev_p05", 5.0f },
                                                                                 { "dev_p10", 10.0f },
@@ -59,7 +57,7 @@ Levels deviationOf (const SongRow& song, const columns::Names& names, const Leve
 
     for (auto& level : deviation)
         if (std::isfinite (level))
-            level = std::clamp (level - centre, -deviationLimitDb, deviationLimitDb);
+            level = std::clamp (level - centre, -EqCurves::largestDeviationDb, EqCurves::largestDeviationDb);
 
     return deviation;
 }
@@ -154,12 +152,14 @@ std::string separatorCorrection()
 
 std::string writeEqReference (const Population& songs)
 {
+    const auto& reference = columns::referenceThirds;
+
     return object ({ { "method", text (method) },
                      { "labels", regionLabels() },
                      { "third_centers", numberArray (bands::centresHz) },
                      { "separator_correction_db", separatorCorrection() },
                      { "core_bands", indices (coreRegions) },
-                     { "third_ref", indices (referenceThirds) },
+                     { "third_ref", indices ({ (std::size_t) reference.front(), (std::size_t) reference.back() }) },
                      { "third_core", indices (coreThirds) },
                      { "overall", genreEntry (songs) },
                      { "genres", genreEntries (songs) } })

@@ -14,9 +14,6 @@ using Figures = std::map<std::string, float>;
 constexpr std::size_t firstLevellingBand = 7, numLevellingBands = 20;
 constexpr double contourLevelDb = 10.0;
 
-/** The thirds from 500 Hz to 1 kHz. */
-const std::vector<int> referenceThirds { 13, 14, 15, 16 };
-
 constexpr float shortTermSeconds = 3.0f; // a loudness range needs at least one short-term value
 
 void addIf (bool valid, Figures& figures, std::initializer_list<Figures::value_type> values)
@@ -120,7 +117,7 @@ void addSpectrum (Figures& figures, const RollingStats& rolling)
     if (const auto spectrum = grading::ToneSpectrum::measure (rolling.window(), rolling.frameFormat()))
     {
         addCurve (figures, columns::regions(), spectrum->regionDb);
-        addCurve (figures, columns::thirds(), spectrum->thirdsRelativeTo (referenceThirds));
+        addCurve (figures, columns::thirds(), spectrum->thirdsRelativeTo (columns::referenceThirds));
     }
 }
 } // namespace

@@ -26,6 +26,9 @@ const Names& regions();
 /** "third.25" to "third.20000": its third-octave levels. */
 const Names& thirds();
 
+/** The indices of the thirds from 500 Hz to 1 kHz, whose mean is the 0 dB of those levels. */
+inline const std::vector<int> referenceThirds { 13, 14, 15, 16 };
+
 /** Every measured column: the seconds, the metrics under their keys, the contour, the regions and the thirds. */
 const Names& figures();
 
