@@ -51,7 +51,12 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     get_target_property(juce_modules juce::juce_core INTERFACE_JUCE_MODULE_PATH)
     if(NOT EXISTS "${juce_modules}/juce_audio_formats/codecs/flac/all.h")
         find_package(PkgConfig REQUIRED)
-        pkg_check_modules(codecs REQUIRED IMPORTED_TARGET flac vorbis vorbisenc vorbisfile ogg libpng libjpeg zlib)
-        target_link_libraries(auralyx_framework PRIVATE PkgConfig::codecs)
+        pkg_check_modules(picture_codecs REQUIRED IMPORTED_TARGET libpng libjpeg zlib)
+        pkg_check_modules(audio_codecs REQUIRED IMPORTED_TARGET flac vorbis vorbisenc vorbisfile ogg)
+        target_link_libraries(auralyx_framework PRIVATE PkgConfig::picture_codecs)
+
+        # Only programs read audio files. The plug-in must load where these libraries are missing.
+        target_link_libraries(auralyx_framework INTERFACE
+            "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:PkgConfig::audio_codecs>")
     endif()
 endif()

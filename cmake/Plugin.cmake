@@ -20,6 +20,9 @@ target_sources(Auralyx PRIVATE source/PluginEntry.cpp)
 target_link_libraries(Auralyx PRIVATE auralyx_core)
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-    # Static third-party code must neither be seen by the host nor bind to the host's own copy.
-    target_link_options(Auralyx_VST3 PRIVATE LINKER:--exclude-libs,ALL)
+    # Export the entry points alone. Anything else could bind to the host's own copy, and a single "unique" symbol
+    # of the standard library is enough to keep the bundle from ever being unloaded.
+    set(exports "${CMAKE_CURRENT_LIST_DIR}/vst3-exports.map")
+    target_link_options(Auralyx_VST3 PRIVATE "LINKER:--version-script=${exports}")
+    set_property(TARGET Auralyx_VST3 APPEND PROPERTY LINK_DEPENDS "${exports}")
 endif()

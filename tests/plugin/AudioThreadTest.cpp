@@ -1,6 +1,6 @@
 #include "analysis/LaneAudioProcessor.h"
 #include "plugin/AudioThreadWatch.h"
-#include "plugin/Hosting.h"
+#include "support/Hosting.h"
 
 #include <gtest/gtest.h>
 

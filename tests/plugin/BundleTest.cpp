@@ -1,4 +1,5 @@
-#include "plugin/Hosting.h"
+#include "support/Hosting.h"
+#include "support/LoadedBundle.h"
 
 #include <gtest/gtest.h>
 
@@ -8,33 +9,20 @@ namespace
 class Bundle : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        format.findAllTypesForFile (descriptions, AURALYX_BUNDLE);
-        ASSERT_EQ (descriptions.size(), 1);
-        plugin = load();
-        ASSERT_NE (plugin, nullptr);
-    }
-
-    std::unique_ptr<juce::AudioPluginInstance> load()
-    {
-        return format.createInstanceFromDescription (*descriptions[0], 48000.0, 512);
-    }
+    void SetUp() override { ASSERT_NE (plugin, nullptr); }
 
     static juce::AudioProcessorParameter& laneOf (juce::AudioPluginInstance& instance)
     {
         return *instance.getParameters().getFirst();
     }
 
-    juce::VST3PluginFormat format;
-    juce::OwnedArray<juce::PluginDescription> descriptions;
-    std::unique_ptr<juce::AudioPluginInstance> plugin;
+    const std::unique_ptr<juce::AudioPluginInstance> plugin = test::loadBundle();
 };
 } // namespace
 
 TEST_F (Bundle, PresentsItsIdentityBusesAndParameters)
 {
-    const auto& description = *descriptions[0];
+    const auto description = plugin->getPluginDescription();
     EXPECT_EQ (description.name, "Auralyx");
     EXPECT_EQ (description.manufacturerName, "QORV Audio");
     EXPECT_EQ (description.version, "1.0.3");
@@ -73,13 +61,39 @@ TEST_F (Bundle, PassesAudioBitForBitInEveryLayoutItAccepts)
         EXPECT_FALSE (plugin->checkBusesLayoutSupported (layout));
 }
 
+TEST_F (Bundle, TakesNewRatesBlockSizesAndLayoutsWithoutBeingReleased)
+{
+    juce::Random random (3);
+
+    for (const auto blockSize : { 1024, 1, 65536, 64 })
+    {
+        plugin->releaseResources();
+
+        for (const auto sampleRate : { 44100.0, 96000.0, 1234.0, 1.2e6, 48000.0 })
+        {
+            // The format has a running plug-in refuse this, so only the first of each round takes effect.
+            const auto main = 1 + random.nextInt (2);
+            plugin->setBusesLayout (test::layoutOf (main, random.nextInt (3), main));
+
+            plugin->setNonRealtime (random.nextBool());
+            plugin->prepareToPlay (sampleRate, blockSize + random.nextInt (512));
+            laneOf (*plugin).setValue (random.nextFloat());
+            plugin->getBypassParameter()->setValue (random.nextBool() ? 1.0f : 0.0f);
+
+            const auto audio = test::noiseBlock (plugin->getTotalNumInputChannels(), blockSize + 4000);
+            EXPECT_TRUE (test::passesThrough (*plugin, audio, { blockSize, 0, 1 + blockSize / 3 }))
+                << sampleRate << " Hz in blocks of " << blockSize;
+        }
+    }
+}
+
 TEST_F (Bundle, CarriesTheLaneIntoAnotherInstance)
 {
     plugin->prepareToPlay (48000.0, 512);
     laneOf (*plugin).setValueNotifyingHost (3.0f / 15.0f);
     test::passesThrough (*plugin, test::noiseBlock (4, 512), { 512 }); // a parameter change travels with the audio
 
-    const auto copy = load();
+    const auto copy = test::loadBundle();
     ASSERT_NE (copy, nullptr);
     test::restore (*copy, test::stateOf (*plugin));
 

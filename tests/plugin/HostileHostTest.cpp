@@ -1,10 +1,11 @@
 #include "analysis/LaneAudioProcessor.h"
-#include "plugin/Hosting.h"
+#include "support/Hosting.h"
+#include "support/Meanwhile.h"
 #include "support/StateMutator.h"
 
 #include <gtest/gtest.h>
 
-#include <thread>
+#include <list>
 
 namespace
 {
@@ -139,23 +140,12 @@ TEST_F (HostileHost, AHundredThousandDamagedStatesLeaveTheSettingsSound)
 TEST_F (HostileHost, UsesStateAndReadOutsFromOtherThreadsDuringABounce)
 {
     processor.prepareToPlay (48000.0, 512);
-    std::atomic<bool> bouncing { true };
-    std::vector<std::thread> others;
+    std::list<test::Meanwhile> others;
 
-    const auto meanwhile = [&] (auto action)
-    {
-        others.emplace_back (
-            [&bouncing, action]() mutable
-            {
-                for (; bouncing; std::this_thread::yield())
-                    action();
-            });
-    };
-
-    meanwhile ([&, mutator = test::StateMutator()]() mutable { test::restore (processor, mutator.next()); });
-    meanwhile ([&] { test::restore (processor, test::stateOf (processor)); });
-    meanwhile ([&] { processor.updateTrackProperties ({ processor.logTag().substring (1, 9), {} }); });
-    meanwhile (
+    others.emplace_back ([&, mutator = test::StateMutator()]() mutable { test::restore (processor, mutator.next()); });
+    others.emplace_back ([&] { test::restore (processor, test::stateOf (processor)); });
+    others.emplace_back ([&] { processor.updateTrackProperties ({ processor.logTag().substring (1, 9), {} }); });
+    others.emplace_back (
         [&]
         {
             std::array<float, 256> left, right;
@@ -172,10 +162,7 @@ TEST_F (HostileHost, UsesStateAndReadOutsFromOtherThreadsDuringABounce)
         });
 
     EXPECT_TRUE (test::passesThrough (processor, test::noiseBlock (4, 20 * 48000), { 256 }));
-    bouncing = false;
-
-    for (auto& thread : others)
-        thread.join();
+    others.clear();
 
     EXPECT_EQ (processor.finishAnalysis()->history.size(), 200u);
     EXPECT_TRUE (hasSoundSettings (processor));

@@ -1,6 +1,6 @@
 #include "analysis/LaneAudioProcessor.h"
 #include "analysis/UserFolder.h"
-#include "plugin/Hosting.h"
+#include "support/Hosting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "analysis/LaneAudioProcessor.h"
-#include "plugin/Hosting.h"
+#include "support/Hosting.h"
 #include "support/StateMutator.h"
 
 #include <gtest/gtest.h>

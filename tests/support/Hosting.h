@@ -2,7 +2,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-/** What the tests of this folder do in a host's place. */
+/** What the tests do in a host's place. */
 namespace test
 {
 /** Repeatable white noise at -12 dBFS peak, different in every channel. */

@@ -1,4 +1,4 @@
-#include "plugin/Hosting.h"
+#include "support/Hosting.h"
 
 #include <cstring>
 

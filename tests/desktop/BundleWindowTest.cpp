@@ -1,0 +1,173 @@
+#include "desktop/Desktop.h"
+#include "playback/TakePlayer.h"
+#include "support/Hosting.h"
+#include "support/LoadedBundle.h"
+#include "support/Meanwhile.h"
+#include "support/signals/Song.h"
+#include "support/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace
+{
+/** The frame that a host puts around a plug-in's window. */
+class HostWindow final : public juce::DocumentWindow
+{
+public:
+    explicit HostWindow (juce::AudioProcessor& plugin) : DocumentWindow ("Host", juce::Colours::black, closeButton)
+    {
+        setUsingNativeTitleBar (true);
+        setResizable (true, false);
+        setContentOwned (plugin.createEditorIfNeeded(), true);
+        setTopLeftPosition (50, 50);
+        setVisible (true);
+    }
+
+    void closeButtonPressed() override { wasAskedToClose = true; }
+
+    bool wasAskedToClose = false;
+};
+
+/** What shows that the bundle has been shut down. Its file says nothing: once a window has drawn text, the system
+    keeps that mapped for the sake of the framework's thread-local cache. */
+bool bundleHasThreads()
+{
+    for (const auto& task : juce::File ("/proc/self/task").findChildFiles (juce::File::findDirectories, false))
+    {
+        std::string name;
+        std::getline (std::ifstream (task.getChildFile ("comm").getFullPathName().toStdString()), name);
+
+        if (name.starts_with ("Auralyx") || name.starts_with ("JUCE Plugin"))
+            return true;
+    }
+
+    return false;
+}
+
+/** The built bundle in a real window. */
+class BundleWindow : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE (juce::Desktop::getInstance().isHeadless());
+        desktop::skipTheTour();
+        plugin = test::loadBundle();
+        ASSERT_NE (plugin, nullptr);
+    }
+
+    /** One of the plug-in's settings, as the host would save it now. */
+    int saved (const char* setting)
+    {
+        const auto xmlOf = [] (const juce::MemoryBlock& block)
+        { return juce::AudioProcessor::getXmlFromBinary (block.getData(), (int) block.getSize()); };
+
+        juce::MemoryBlock own;
+        own.fromBase64Encoding (xmlOf (test::stateOf (*plugin))->getChildElementAllSubText ("IComponent", {}));
+        return xmlOf (own)->getIntAttribute (setting, -1);
+    }
+
+    bool comesToSave (const char* setting, int value)
+    {
+        return test::runMessagesUntil ([&] { return saved (setting) == value; });
+    }
+
+    std::unique_ptr<juce::AudioPluginInstance> plugin;
+};
+} // namespace
+
+TEST_F (BundleWindow, PlaysSwitchesTabsByKeyResizesClosesAndUnloads)
+{
+    std::optional<HostWindow> frame (*plugin);
+    const auto window = desktop::findWindow ("^Host$");
+    ASSERT_EQ (frame->getBounds().withZeroOrigin(), juce::Rectangle (900, 660));
+
+    desktop::xdotool ("mousemove --window " + window + " 450 654 click 1"); // on bare background, for the keyboard
+
+    for (const auto tab : { 6, 1, 2, 3, 4, 5, 0 })
+    {
+        desktop::xdotool ("key " + juce::String (tab + 1));
+        ASSERT_TRUE (comesToSave ("activeTab", tab)) << tab;
+    }
+
+    EXPECT_FALSE (desktop::showsAGoodScore (window));
+    playback::bounce (*plugin, signals::song());
+    EXPECT_TRUE (desktop::comesToShowAGoodScore (window));
+
+    desktop::xdotool ("windowsize " + window + " 1200 880");
+    EXPECT_TRUE (comesToSave ("uiWidth", 1200) && comesToSave ("uiHeight", 880));
+
+    desktop::xdotool ("windowsize " + window + " 300 200");
+    EXPECT_TRUE (comesToSave ("uiWidth", 680) && comesToSave ("uiHeight", 540));
+
+    desktop::xdotool ("key alt+F4");
+    EXPECT_TRUE (test::runMessagesUntil ([&] { return frame->wasAskedToClose; }));
+
+    frame.emplace (*plugin);
+    EXPECT_EQ (frame->getBounds().withZeroOrigin(), juce::Rectangle (680, 540)) << "it opens as it was left";
+    frame.reset();
+
+    ASSERT_TRUE (bundleHasThreads());
+    plugin.reset();
+    EXPECT_TRUE (test::runMessagesUntil ([] { return ! bundleHasThreads(); }));
+
+    plugin = test::loadBundle();
+    ASSERT_NE (plugin, nullptr);
+    frame.emplace (*plugin);
+    desktop::findWindow ("^Host$");
+}
+
+TEST_F (BundleWindow, OpensAndClosesWhileOtherThreadsPlayAutomateAndRestore)
+{
+    const auto audio = test::noiseBlock (4, 4096);
+    plugin->prepareToPlay (48000.0, 512);
+
+    const test::Meanwhile audioThread ([&] { EXPECT_TRUE (test::passesThrough (*plugin, audio, { 512, 32 })); });
+    const test::Meanwhile automation (
+        [&, random = juce::Random (4)]() mutable
+        {
+            for (auto* parameter : plugin->getParameters())
+                parameter->setValue (random.nextFloat());
+        });
+
+    for (int round = 0; round < 10; ++round)
+    {
+        const HostWindow frame (*plugin);
+        const auto turnsBefore = audioThread.turnsDone();
+
+        // The framework's host has the message thread stand by for these calls, so it must keep running.
+        std::atomic<bool> restored { false };
+        std::thread projectThread (
+            [&]
+            {
+                for (int i = 0; i < 10; ++i)
+                    test::restore (*plugin, test::stateOf (*plugin));
+
+                restored = true;
+            });
+
+        EXPECT_TRUE (test::runMessagesUntil ([&] { return restored && audioThread.turnsDone() > turnsBefore; }));
+        projectThread.join();
+
+        if (round % 2 == 0) // the others close before they have drawn
+            desktop::findWindow ("^Host$");
+    }
+}
+
+TEST_F (BundleWindow, OutlivesAnotherInstanceAndItsWindow)
+{
+    const HostWindow frame (*plugin);
+    const auto window = desktop::findWindow ("^Host$");
+
+    {
+        const auto other = test::loadBundle();
+        ASSERT_NE (other, nullptr);
+        const HostWindow otherFrame (*other);
+        playback::bounce (*other, signals::song (2.0));
+    }
+
+    playback::bounce (*plugin, signals::song());
+    EXPECT_TRUE (desktop::comesToShowAGoodScore (window));
+}
