@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 namespace
 {
 /** The frame that a host puts around a plug-in's window. */
@@ -30,20 +28,9 @@ public:
     bool wasAskedToClose = false;
 };
 
-/** What shows that the bundle has been shut down. Its file says nothing: once a window has drawn text, the system
-    keeps that mapped for the sake of the framework's thread-local cache. */
-bool bundleHasThreads()
+int countThreads()
 {
-    for (const auto& task : juce::File ("/proc/self/task").findChildFiles (juce::File::findDirectories, false))
-    {
-        std::string name;
-        std::getline (std::ifstream (task.getChildFile ("comm").getFullPathName().toStdString()), name);
-
-        if (name.starts_with ("Auralyx") || name.starts_with ("JUCE Plugin"))
-            return true;
-    }
-
-    return false;
+    return juce::File ("/proc/self/task").getNumberOfChildFiles (juce::File::findDirectories);
 }
 
 /** The built bundle in a real window. */
@@ -54,6 +41,10 @@ protected:
     {
         ASSERT_FALSE (juce::Desktop::getInstance().isHeadless());
         desktop::skipTheTour();
+
+        hostTimer.startTimer (1000); // so that the thread of the host's own timers is counted
+        hostThreads = countThreads();
+
         plugin = test::loadBundle();
         ASSERT_NE (plugin, nullptr);
     }
@@ -74,6 +65,8 @@ protected:
         return test::runMessagesUntil ([&] { return saved (setting) == value; });
     }
 
+    juce::TimedCallback hostTimer { [] {} };
+    int hostThreads = 0;
     std::unique_ptr<juce::AudioPluginInstance> plugin;
 };
 } // namespace
@@ -109,9 +102,10 @@ TEST_F (BundleWindow, PlaysSwitchesTabsByKeyResizesClosesAndUnloads)
     EXPECT_EQ (frame->getBounds().withZeroOrigin(), juce::Rectangle (680, 540)) << "it opens as it was left";
     frame.reset();
 
-    ASSERT_TRUE (bundleHasThreads());
+    // Only its threads can tell: the system keeps the file mapped for the sake of the framework's thread-local data.
+    EXPECT_GT (countThreads(), hostThreads);
     plugin.reset();
-    EXPECT_TRUE (test::runMessagesUntil ([] { return ! bundleHasThreads(); }));
+    EXPECT_TRUE (test::runMessagesUntil ([this] { return countThreads() == hostThreads; }));
 
     plugin = test::loadBundle();
     ASSERT_NE (plugin, nullptr);
