@@ -31,8 +31,13 @@ public:
     /** One frame, at a time on the high-resolution millisecond clock. */
     void onFrame (double nowMs);
 
-    /** Leaves calling onFrame() to the caller, who can then run the window faster than real time. */
-    void stopFrameClock() { frameDriver.reset(); }
+    /** Leaves calling onFrame() to the caller, who can then run the window faster than real time.
+        Returns the time to go on from. */
+    double stopFrameClock()
+    {
+        frameDriver.reset();
+        return frameMs;
+    }
 
     Controls& getControls() { return controls; }
     const ResizeGrip& getGrip() const { return sizer.grip; }

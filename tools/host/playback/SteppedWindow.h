@@ -8,7 +8,7 @@ namespace playback
 class SteppedWindow
 {
 public:
-    explicit SteppedWindow (LaneAudioProcessor& processor) : editor (processor) { editor.stopFrameClock(); }
+    explicit SteppedWindow (LaneAudioProcessor& processor) : editor (processor), nowMs (editor.stopFrameClock()) {}
 
     /** Delivers frames, 16 ms apart, until this much time has passed. */
     void run (double milliseconds);
@@ -19,6 +19,6 @@ public:
     LaneAudioProcessorEditor editor;
 
 private:
-    double nowMs = juce::Time::getMillisecondCounterHiRes();
+    double nowMs;
 };
 } // namespace playback
