@@ -70,6 +70,13 @@ void paintCard (juce::Graphics& g, Area card)
     shapes::outlineInside (g, card, cardCorner, colour (Role::outline));
 }
 
+void drawAroundCard (juce::Graphics& g, const lane::Layer& layer, Area card)
+{
+    const juce::Graphics::ScopedSaveState saved (g);
+    g.excludeClipRegion (card.reduced (cardCorner).toNearestInt());
+    layer.draw (g);
+}
+
 void paintEmptyText (juce::Graphics& g, const juce::String& text, Area box, float fontHeight)
 {
     g.setColour (colour (Role::dimText).withAlpha (0.8f));

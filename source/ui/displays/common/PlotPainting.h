@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/displays/common/Axes.h"
+#include "ui/look/Layer.h"
 #include "ui/look/Palette.h"
 #include "ui/look/Shapes.h"
 #include "ui/look/Text.h"
@@ -36,6 +37,9 @@ constexpr float cardCorner = 8.0f;
 /** The opaque fill of a card. */
 juce::Colour cardColour();
 void paintCard (juce::Graphics&, Area);
+
+/** Draws a layer except where a card will cover it, which saves copying a third of it. */
+void drawAroundCard (juce::Graphics&, const lane::Layer&, Area card);
 
 /** The dim sentence that a plot shows until there is something to draw. */
 void paintEmptyText (juce::Graphics&, const juce::String&, Area, float fontHeight = 12.0f);

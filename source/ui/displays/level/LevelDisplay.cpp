@@ -201,7 +201,7 @@ void LevelDisplay::paintContent (juce::Graphics& g)
     if (hasHistory)
         paintFills (g);
 
-    gridLayer.draw (g);
+    plot::drawAroundCard (g, gridLayer, cardBounds());
 
     if (hasHistory)
         paintLines (g);

@@ -121,7 +121,7 @@ bool SpaceDisplay::updateCardLayer (float scale)
 void SpaceDisplay::paintContent (juce::Graphics& g)
 {
     paintPhrases (g);
-    plotLayer.draw (g);
+    plot::drawAroundCard (g, plotLayer, cardBounds());
     cardLayer.draw (g);
     paintCardHighlight (g);
     paintHover (g);
