@@ -104,8 +104,6 @@ constexpr float capRadius = 150.0f;
 constexpr float grooveRadius = 0.885f * dialRadius;
 constexpr float grooveHalfWidth = 13.0f; // the lit arc's core is 17 wide
 constexpr float grooveEndAngle = 0.75f * juce::MathConstants<float>::pi;
-constexpr float markRadius = 222.0f;
-constexpr float markAngleStep = grooveEndAngle / 5.0f; // one mark for each ten points of the score
 
 /** The nearest angle to a point, clockwise from twelve o'clock, that the score can reach. */
 float scoreAngle (Point p)
@@ -118,19 +116,12 @@ float groove (Point p)
     return p.getDistanceFrom (Point().getPointOnCircumference (grooveRadius, scoreAngle (p))) - grooveHalfWidth;
 }
 
-float marks (Point p)
-{
-    const auto angle = std::round (scoreAngle (p) / markAngleStep) * markAngleStep;
-    return p.getDistanceFrom (Point().getPointOnCircumference (markRadius, angle)) - 3.8f;
-}
-
 Shade shadeAt (Point p)
 {
     Shade shade;
     raise (shade, bodyRadius, p, 9.0f);
     sink (shade, groove, p, 4.0f);
     raise (shade, capRadius, p, 4.0f);
-    shade.lighten (0.24f * coverage (marks (p)));
     return shade;
 }
 } // namespace seat
