@@ -1,5 +1,7 @@
 #include "analysis/ReferenceLibrary.h"
+#include "grading/advice/Advice.h"
 #include "playback/Analyse.h"
+#include "support/signals/Song.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,37 @@ playback::Take takeOf (const OddAudio& audio, double sampleRate)
     return take;
 }
 
+/** Half a second of it in every seven, in a song on which every tab has something to say. */
+playback::Take interruptedBy (const OddAudio& audio, playback::Take song)
+{
+    const auto second = (int) song.sampleRate;
+
+    for (auto* track : { &song.vocal, &song.beat })
+        for (int channel = 0; channel < track->getNumChannels(); ++channel)
+            for (int i = 0; i < track->getNumSamples(); ++i)
+                if (i % (7 * second) < second / 2)
+                    track->setSample (channel, i, audio.sampleAt (channel, i));
+
+    return song;
+}
+
+void expectOnlyNumbersIn (const juce::String& text)
+{
+    // An infinity that was rounded on its way into a text reads as the largest int.
+    EXPECT_FALSE (text.replace ("resonance", "").contains ("nan") || text.contains ("inf") || text.contains ("21474"))
+        << text;
+}
+
+void expectSound (const TabAdvice& advice)
+{
+    for (const auto& text : { advice.headline, advice.subhead, advice.action, advice.detail, advice.valueText })
+        expectOnlyNumbersIn (text);
+
+    EXPECT_TRUE (std::isfinite (advice.gaugeMin + advice.gaugeMax + advice.value + advice.bandLo + advice.bandHi
+                                + advice.marker))
+        << advice.headline;
+}
+
 void expectSound (const LaneVerdict& v)
 {
     for (const auto score :
@@ -80,20 +113,31 @@ void expectSound (const LaneVerdict& v)
     {
         for (const auto& found : *findings)
         {
-            const auto text = found.message + " " + found.fix;
-            EXPECT_FALSE (text.containsWholeWord ("nan") || text.containsWholeWord ("inf") || text.contains ("21474"))
-                << text;
-            EXPECT_TRUE (std::isfinite (found.penalty + found.hz + found.dB)) << text;
+            expectOnlyNumbersIn (found.message + " " + found.fix);
+            EXPECT_TRUE (std::isfinite (found.penalty + found.hz + found.dB)) << found.message;
         }
     }
 }
 
-LaneVerdict verdictOf (const playback::Take& take)
+/** Checks the verdict and the advice of every tab in both modes. Returns one of the verdicts. */
+LaneVerdict expectSoundResults (const playback::Take& take)
 {
     static const ReferenceLibrary library {};
+    const auto references = library.forLane (0);
     const auto engine = std::make_unique<AnalysisEngine>();
     playback::analyse (*engine, take);
-    return engine->grade (library.forLane (0), 2.0f, true).verdict;
+    LaneVerdict verdict;
+
+    for (const auto rawMode : { false, true })
+    {
+        verdict = engine->grade (references, 1.0f, rawMode).verdict;
+        expectSound (verdict);
+
+        for (const auto tab : tabs::all)
+            expectSound (Advice::forTab (tab, verdict, references, "hits", true, nullptr));
+    }
+
+    return verdict;
 }
 } // namespace
 
@@ -104,14 +148,25 @@ TEST (OddAudio, NeverPutsNanOrInfinityIntoAScoreOrAText)
         for (const auto& audio : oddAudio)
         {
             SCOPED_TRACE (testing::Message() << audio.name << " at " << sampleRate << " Hz");
-            expectSound (verdictOf (takeOf (audio, sampleRate)));
+            expectSoundResults (takeOf (audio, sampleRate));
         }
     }
 }
 
+TEST (OddAudio, DoesNotSpoilTheSongAroundIt)
+{
+    const auto song = signals::song (signals::fullTakeSeconds, 22050.0);
+
+    const OddAudio broken { "", [] (int, int i) {
+                               return std::array { NAN, INFINITY, -INFINITY }[(std::size_t) i % 3];
+                           } };
+
+    const auto v = expectSoundResults (interruptedBy (broken, song));
+    EXPECT_TRUE (v.overallValid && v.maskingValid && v.widthValid && v.spaceValid && v.essesValid);
+}
+
 TEST (OddAudio, IsStillGradedWhenTheFramesListsOverflow)
 {
-    const auto verdict = verdictOf (takeOf ({ "noise", [] (int, int) { return 0.2f * noise(); } }, 1.2e6));
-    EXPECT_TRUE (verdict.overallValid);
-    expectSound (verdict);
+    const OddAudio hiss { "noise", [] (int, int) { return 0.2f * noise(); } };
+    EXPECT_TRUE (expectSoundResults (takeOf (hiss, 1.2e6)).overallValid);
 }
