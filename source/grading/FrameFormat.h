@@ -5,10 +5,14 @@
 /** What grading must know of how the frames were measured. It changes only with the sample rate. */
 struct FrameFormat
 {
+    /** The real lengths are whole numbers of samples, and so differ a little from these. */
+    static constexpr double nominalSubBlockSeconds = 0.005;
+    static constexpr double nominalEssSliceSeconds = 256.0 / 44100.0;
+
     double sampleRate = 44100.0;
     int frameLength = 4410; ///< samples
-    double subBlockSeconds = 0.005;
-    double essSliceSeconds = 256.0 / 44100.0;
+    double subBlockSeconds = nominalSubBlockSeconds;
+    double essSliceSeconds = nominalEssSliceSeconds;
 
     int spectrumFftSize = 4096; ///< samples behind a SpectrumSlice
     std::array<int, SpectrumSlice::numOctaves> octaveBinCount {};

@@ -18,4 +18,7 @@ struct LaneReferences
     juce::String laneKey {};
 
     bool isComplete() const { return crest != nullptr && vocalLevel != nullptr && metrics != nullptr && eq != nullptr; }
+
+    /** The lane's statistics of a metric. The references must be complete. */
+    const WseStats& stats (const char* metricKey) const { return metrics->stats (metricKey, laneKey); }
 };

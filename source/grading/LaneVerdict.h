@@ -1,9 +1,10 @@
 #pragma once
 
 #include "grading/Finding.h"
-#include "grading/FrameStats.h"
+#include "grading/FrameFormat.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -36,6 +37,13 @@ struct WidthBand
         high,
         count
     };
+
+    /** The vocal is audibly off centre. */
+    bool leans() const
+    {
+        constexpr float centredWithinDb = 1.5f;
+        return std::abs (balanceDb) > centredWithinDb;
+    }
 
     bool measured = false;
     int frames = 0;
@@ -95,8 +103,8 @@ struct LaneVerdict
     float seconds = 0.0f;
     float activeSeconds = 0.0f;  ///< audio that counts towards the crest factor
     float activeFraction = 0.0f; ///< share of the window that counts as singing
-    float peakDb = -96.0f;
-    float vocalRmsDb = -96.0f;
+    float peakDb = FrameStats::silenceDb;
+    float vocalRmsDb = FrameStats::silenceDb;
     bool signalPresent = false;
     std::uint32_t missedFrames = 0;
     std::uint32_t framesAccepted = 0;
@@ -135,11 +143,11 @@ struct LaneVerdict
 
     // LEVEL: masking, in the octaves from 40-100 Hz to 6.4-12.8 kHz
     bool maskingValid = false;
-    std::array<float, 8> bandRelDb {};       ///< vocal over beat
-    std::array<float, 8> recentBandRelDb {}; ///< the same over the last 3 s of singing
+    std::array<float, bands::numMaskingOctaves> bandRelDb {};       ///< vocal over beat
+    std::array<float, bands::numMaskingOctaves> recentBandRelDb {}; ///< the same over the last 3 s of singing
     bool recentBandValid = false;
     float bandReferenceDb = 0.0f; ///< the typical bandRelDb of the bands that carry the voice
-    std::array<BandStatus, 8> bandStatus {};
+    std::array<BandStatus, bands::numMaskingOctaves> bandStatus {};
     float maskingDeficit = 0.0f;
     int worstBand = -1;
     bool maskingProblem = false;
@@ -148,17 +156,17 @@ struct LaneVerdict
     // TONE
     bool toneValid = false;
     float toneScore = 0.0f;
-    std::array<float, 8> regionRelDb {}; ///< deviation from the lane, in the regions from 20-80 Hz to 8-16 kHz
-    std::array<Judgement, 8> regionInWindow {};
-    std::array<float, 30> thirdRelDb {}; ///< the same in third octaves
+    std::array<float, bands::numRegions> regionRelDb {}; ///< deviation from the lane, from 20-80 Hz to 8-16 kHz
+    std::array<Judgement, bands::numRegions> regionInWindow {};
+    std::array<float, bands::numThirds> thirdRelDb {}; ///< the same in third octaves
     std::vector<Finding> toneFindings;
 
     // RECORDING
     bool recordingValid = false;
     float recordingScore = 100.0f;
     float snrDb = 60.0f;
-    float signalDb = -96.0f;
-    float noiseFloorDb = -96.0f;
+    float signalDb = FrameStats::silenceDb;
+    float noiseFloorDb = FrameStats::silenceDb;
     bool noiseMeasured = false;
     float clipPercent = 0.0f;
     bool humFound = false;
@@ -171,7 +179,7 @@ struct LaneVerdict
     float proximityRatio = 0.0f;
     bool limitedBandwidth = false;
     int bandwidthPenalty = 0; ///< 10 when the top is missing, 15 when the bottom is too
-    float averageLevelDb = -96.0f;
+    float averageLevelDb = FrameStats::silenceDb;
     std::vector<Finding> recordingFindings; ///< largest penalty first
     std::vector<CoachEvent> coachEvents;    ///< by time
     int popCount = 0;
@@ -214,8 +222,8 @@ struct LaneVerdict
     std::vector<float> spaceLeftPeakSeries;
     std::vector<double> spaceTimes;
     double spaceSeriesStart = 0.0; ///< sub-blocks since the reset that precede the series
-    double spaceSubBlockSeconds = 0.005;
-    float spaceMaxLevelDb = -120.0f;
+    double spaceSubBlockSeconds = FrameFormat::nominalSubBlockSeconds;
+    float spaceMaxLevelDb = FrameStats::blockSilenceDb;
     std::vector<SpaceEnding> spaceEndings;
     bool exampleFound = false;
     int exampleIndex = 0; ///< absoluteIndex of the last ending with a measured tail
@@ -238,8 +246,8 @@ struct LaneVerdict
     std::vector<float> essTotalSeries;
     std::vector<double> essTimes;
     double essSeriesStart = 0.0; ///< slices since the reset that precede the series
-    double essSubBlockSeconds = 256.0 / 44100.0;
-    float essSliceSeconds = 256.0f / 44100.0f;
+    double essSubBlockSeconds = FrameFormat::nominalEssSliceSeconds;
+    float essSliceSeconds = (float) FrameFormat::nominalEssSliceSeconds;
     std::vector<EssEvent> essEvents;
 
     // Scores, 0 to 100

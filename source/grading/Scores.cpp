@@ -9,11 +9,17 @@ namespace grading
 {
 namespace
 {
+constexpr float fullScore = 100.0f;
+constexpr float scoreAtTwoSigmas = 80.0f;
+constexpr float lossPerFurtherSigma = 40.0f;
 constexpr float lowestMetricScore = 25.0f;
+
+constexpr float smallestSigmaDb = 0.5f;
+constexpr float smallestStepDb = 0.001f; // between two percentiles
+constexpr float sigmasInOuterStep = 0.58f;
 
 constexpr float phaseProblemScore = 30.0f;
 constexpr float leaningScore = 70.0f;
-constexpr float leaningBeyondDb = 1.5f;
 
 constexpr float pullOfWeakestTab = 0.25f;
 
@@ -23,12 +29,12 @@ float sigmasFromMedian (const WseStats& stats, float value)
     const auto distance = std::abs (value - stats.median);
 
     if (! stats.hasTails)
-        return distance / std::max ((stats.p75 - stats.p25) / WseStats::sigmasPerIqr, 0.5f);
+        return distance / std::max ((stats.p75 - stats.p25) / WseStats::sigmasPerIqr, smallestSigmaDb);
 
     // In a normal distribution these percentiles lie at 1, 2 and 2.58 sigmas.
     const auto marks = value >= stats.median ? std::array { stats.p84, stats.p97_5, stats.p99_5 }
                                              : std::array { stats.p16, stats.p2_5, stats.p0_5 };
-    const auto between = [] (float a, float b) { return std::max (std::abs (a - b), 0.001f); };
+    const auto between = [] (float a, float b) { return std::max (std::abs (a - b), smallestStepDb); };
     const auto first = between (marks[0], stats.median);
     const auto second = between (marks[1], marks[0]);
 
@@ -38,13 +44,13 @@ float sigmasFromMedian (const WseStats& stats, float value)
     if (distance <= first + second)
         return 1.0f + (distance - first) / second;
 
-    return 2.0f + 0.58f * (distance - first - second) / between (marks[2], marks[1]);
+    return 2.0f + sigmasInOuterStep * (distance - first - second) / between (marks[2], marks[1]);
 }
 
 void scoreSecondaryTabs (LaneVerdict& verdict, const LaneReferences& references)
 {
     const auto score = [&] (const char* metricKey, float value, bool oneSided = false)
-    { return scoreOf (references.metrics->stats (metricKey, references.laneKey), value, oneSided); };
+    { return scoreOf (references.stats (metricKey), value, oneSided); };
 
     verdict.essesScored = verdict.essesValid;
     verdict.spaceScored = verdict.spaceValid;
@@ -59,8 +65,8 @@ void scoreSecondaryTabs (LaneVerdict& verdict, const LaneReferences& references)
 
     if (const auto& whole = verdict.widthBands[WidthBand::broadband]; verdict.widthScored)
         verdict.widthScore = std::min ({ score (metricKeys::sideToMid, whole.sideToMidDb),
-                                         verdict.phaseProblem ? phaseProblemScore : 100.0f,
-                                         std::abs (whole.balanceDb) > leaningBeyondDb ? leaningScore : 100.0f });
+                                         verdict.phaseProblem ? phaseProblemScore : fullScore,
+                                         whole.leans() ? leaningScore : fullScore });
 }
 
 float overallScoreOf (const LaneVerdict& v)
@@ -94,14 +100,14 @@ float overallScoreOf (const LaneVerdict& v)
 float scoreOf (const WseStats& stats, float value, bool oneSided)
 {
     if (! stats.valid || ! std::isfinite (value) || (oneSided && value < stats.median))
-        return 100.0f;
+        return fullScore;
 
     const auto z = sigmasFromMedian (stats, value);
 
     if (z <= 2.0f)
-        return 100.0f - 20.0f * std::max (z - 1.0f, 0.0f);
+        return fullScore - (fullScore - scoreAtTwoSigmas) * std::max (z - 1.0f, 0.0f);
 
-    return std::max (80.0f - 40.0f * (z - 2.0f), lowestMetricScore);
+    return std::max (scoreAtTwoSigmas - lossPerFurtherSigma * (z - 2.0f), lowestMetricScore);
 }
 
 float calibrate (float rawScore)
@@ -117,7 +123,7 @@ float calibrate (float rawScore)
         if (rawScore <= knees[i].raw)
             return juce::jmap (rawScore, knees[i - 1].raw, knees[i].raw, knees[i - 1].shown, knees[i].shown);
 
-    return 100.0f;
+    return fullScore;
 }
 
 juce::String gradeFor (int displayScore)

@@ -7,7 +7,6 @@
 
 namespace
 {
-constexpr double smallestEnergy = 1e-12;
 constexpr double narrowestSideToMidDb = -40.0;
 constexpr double widestSideToMidDb = 10.0;
 
@@ -24,8 +23,8 @@ WindowFrame::Image imageOf (double ll, double rr, double lr, int samples)
     if (! (ll > 0.0 && rr > 0.0 && std::isfinite (ll + rr + lr)))
         return image;
 
-    const auto side = std::max (smallestEnergy, (ll + rr - 2.0 * lr) * 0.25);
-    const auto mid = std::max (smallestEnergy, (ll + rr + 2.0 * lr) * 0.25);
+    const auto side = std::max (WindowFrame::smallestEnergy, (ll + rr - 2.0 * lr) * 0.25);
+    const auto mid = std::max (WindowFrame::smallestEnergy, (ll + rr + 2.0 * lr) * 0.25);
 
     image.usable = true;
     image.correlation = (float) (lr / std::sqrt (ll * rr));

@@ -21,6 +21,9 @@ struct WindowFrame : FrameStats
     /** Below this a loudness counts as silence: the absolute gate of ITU-R BS.1770. */
     static constexpr float absoluteGateLufs = -70.0f;
 
+    /** Keeps a ratio of two energies finite. */
+    static constexpr double smallestEnergy = 1e-12;
+
     WindowFrame (const FrameStats& measured, std::int32_t placeOnTimeline);
 
     std::span<const SpectrumSlice> spectrumSlices() const { return { spectra.data(), spectrumCount }; }

@@ -11,21 +11,21 @@ constexpr auto capitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr auto smallLetters = "abcdefghijklmnopqrstuvwxyz";
 } // namespace
 
-const WseStats& Context::stats (const char* metricKey) const
-{
-    return references.metrics->stats (metricKey, references.laneKey);
-}
-
-WseStats::Window Context::windowOf (const WseStats& hits) const
-{
-    return hits.window (verdict.tolerance, LaneReferences::minimumHalfWidthDb);
-}
-
 void say (TabAdvice& advice, State state, const juce::String& headline, const juce::String& action)
 {
     advice.state = state;
     advice.headline = headline;
     advice.action = action;
+}
+
+void placeAmongHits (TabAdvice& advice, const Context& context, const WseStats& hits, float valueDb)
+{
+    const auto window = hits.window (context.verdict.tolerance, LaneReferences::minimumHalfWidthDb);
+    advice.hasGauge = true;
+    advice.value = valueDb;
+    advice.bandLo = window.low;
+    advice.bandHi = window.high;
+    advice.marker = hits.median;
 }
 
 void gauge (TabAdvice& advice, const Context& context, const GaugeScale& scale, float valueDb)
@@ -34,16 +34,11 @@ void gauge (TabAdvice& advice, const Context& context, const GaugeScale& scale, 
     advice.gaugeLabel = scale.label;
     advice.metricKey = scale.metricKey;
 
-    if (const auto& hits = context.stats (scale.metricKey); hits.valid)
+    if (const auto& hits = context.references.stats (scale.metricKey); hits.valid)
     {
-        const auto window = context.windowOf (hits);
-        advice.hasGauge = true;
+        placeAmongHits (advice, context, hits, valueDb);
         advice.gaugeMin = scale.minDb;
         advice.gaugeMax = scale.maxDb;
-        advice.value = valueDb;
-        advice.bandLo = window.low;
-        advice.bandHi = window.high;
-        advice.marker = hits.median;
     }
 }
 

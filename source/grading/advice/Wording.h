@@ -15,11 +15,6 @@ using numbers::wholeDb;
 /** What the advice is about. The references are complete whenever the verdict holds a measurement. */
 struct Context
 {
-    const WseStats& stats (const char* metricKey) const;
-
-    /** The window of the hits at the range that the verdict was judged with. */
-    WseStats::Window windowOf (const WseStats& hits) const;
-
     const LaneVerdict& verdict;
     const LaneReferences& references;
     const juce::String& lane; ///< "pop hits"
@@ -39,6 +34,11 @@ constexpr auto playSomeSinging = "Play a few seconds of singing";
 
 void say (TabAdvice& advice, State state, const juce::String& headline, const juce::String& action = {});
 
+/** Shows a value with the hits' median and their window, at the range that the verdict was judged with.
+    The ends of the scale are left to the caller.
+*/
+void placeAmongHits (TabAdvice& advice, const Context& context, const WseStats& hits, float valueDb);
+
 /** Shows a value against the window of the hits; only as text, if the lane has no figures for the metric. */
 void gauge (TabAdvice& advice, const Context& context, const GaugeScale& scale, float valueDb);
 
@@ -55,8 +55,7 @@ inline juce::String signedDb (float value)
     return numbers::dB (value, true);
 }
 
-/** These change the letters A to Z only, and the same way in every locale: a Turkish one would take the dot off an i.
- */
+/** These change only A to Z, the same way in every locale: a Turkish one would take the dot off an i. */
 juce::String lowerCase (const juce::String& text);
 juce::String withLowerInitial (const juce::String& text);
 juce::String withUpperInitial (const juce::String& text);

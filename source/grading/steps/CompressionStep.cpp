@@ -11,12 +11,14 @@ constexpr std::size_t blockFrames = 4;
 
 constexpr float integratedGateLu = 10.0f;
 constexpr float rangeGateLu = 20.0f;
+constexpr double rangeBottom = 0.10, rangeTop = 0.95; // of the short-term values, as in EBU Tech 3342
 constexpr float shortTermSpreadFloorLufs = -60.0f;
 constexpr float levelSpreadRangeDb = 25.0f;
 constexpr float levelSpreadFloorDb = -50.0f;
 
 constexpr float fluctuatingBeyondDb = 24.0f;
 constexpr float majorFluctuationDb = 4.0f;
+constexpr float severityPerDb = 12.5f;
 
 std::vector<float> above (std::vector<float> values, float gate)
 {
@@ -77,8 +79,8 @@ float loudnessRange (const std::vector<float>& shortTerm)
 {
     const auto audible = above (shortTerm, WindowFrame::absoluteGateLufs);
     auto gated = above (audible, (float) statistics::mean (audible) - rangeGateLu);
-    const auto high = statistics::percentileAt (gated, 0.95);
-    return high - statistics::percentileAt (gated, 0.10);
+    const auto high = statistics::percentileAt (gated, rangeTop);
+    return high - statistics::percentileAt (gated, rangeBottom);
 }
 
 float levelSpread (const FrameWindow& window)
@@ -90,6 +92,7 @@ float levelSpread (const FrameWindow& window)
     return statistics::standardDeviation (above (std::move (levels), gate));
 }
 
+/** A table of limits in dB: the first style that fits applies. */
 const char* styleOf (const LaneVerdict& v)
 {
     if (v.plrDb < 8.0f && v.peakDb > -3.0f)
@@ -125,7 +128,7 @@ void computeCompression (LaneVerdict& verdict, const Pass& pass)
     verdict.compressionStyle = styleOf (verdict);
 
     if (const auto excess = verdict.levelSpreadDb - fluctuatingBeyondDb; excess > 0.0f)
-        verdict.dynamicsFindings.push_back ({ finding::dynamics, severityOf (excess * 12.5),
+        verdict.dynamicsFindings.push_back ({ finding::dynamics, severityOf (excess * severityPerDb),
                                               excess > majorFluctuationDb, 0.0f,
                                               "Significant volume fluctuations throughout the recording" });
 }

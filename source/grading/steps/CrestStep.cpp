@@ -16,7 +16,13 @@ constexpr float crestOffsetDb = 4.016f;     // from that level to the scale of t
 
 constexpr float findingBeyondDb = 2.0f;
 constexpr float majorBeyondDb = 3.5f;
+constexpr float fullySquashedAfterDb = 5.0f; // beyond where the finding starts
+constexpr float fullyDynamicAfterDb = 6.0f;
+
 constexpr float allowanceDb = 1.0f;
+constexpr float penaltyAtAllowance = 3.0f;
+constexpr float penaltyPerDb = 7.0f; // beyond the allowance
+constexpr float penaltyPerSquareDb = 1.3f;
 constexpr float lowestScore = 20.0f;
 
 // A raw take has yet to be compressed, so it may be this much more dynamic.
@@ -108,7 +114,8 @@ float scoreOfDeviation (float deviationDb, bool rawMode)
     const auto allowance = rawMode && deviationDb > 0.0f ? rawAllowanceDb : allowanceDb;
     const auto excess = std::max (std::abs (deviationDb) - allowance, 0.0f);
     const auto nearness = std::min (std::abs (deviationDb) / allowance, 1.0f);
-    const auto penalty = 3.0f * nearness * nearness + 7.0f * excess + 1.3f * excess * excess;
+    const auto penalty =
+        penaltyAtAllowance * nearness * nearness + penaltyPerDb * excess + penaltyPerSquareDb * excess * excess;
     return std::max (statistics::roundHalfUp (100.0f - penalty), lowestScore);
 }
 
@@ -125,24 +132,24 @@ std::optional<Finding> crestFinding (float crestDb, const Pass& pass)
 
     const auto found = [size] (float fullSeverityDb, float majorDb, const juce::String& message)
     {
-        const auto severity = (size - findingBeyondDb) / fullSeverityDb * 70.0f + 30.0f;
-        return Finding { finding::dynamics, severityOf (severity), size > majorDb, 0.0f, message };
+        const auto severity = severityOfShare ((size - findingBeyondDb) / fullSeverityDb);
+        return Finding { finding::dynamics, severity, size > majorDb, 0.0f, message };
     };
 
     if (deviation < -findingBeyondDb)
-        return found (5.0f, majorBeyondDb,
+        return found (fullySquashedAfterDb, majorBeyondDb,
                       opening + " - " + lane + " sit at " + tenths (hits.median) + range + "This is about "
                           + tenths (size)
                           + " dB more squashed than the hits: ease off the compressor or limiter, or raise the "
                             "threshold.");
 
     if (pass.rawMode && deviation > rawFindingBeyondDb)
-        return found (6.0f, rawMajorBeyondDb,
+        return found (fullyDynamicAfterDb, rawMajorBeyondDb,
                       opening + " - once it is compressed, aim for about " + tenths (hits.median) + " dB like " + lane
                           + range + "That is roughly " + tenths (size) + " dB of peak control to get there.");
 
     if (! pass.rawMode && deviation > findingBeyondDb)
-        return found (6.0f, majorBeyondDb,
+        return found (fullyDynamicAfterDb, majorBeyondDb,
                       opening + " vs " + tenths (hits.median) + " for " + lane + range + "About " + tenths (size)
                           + " dB more dynamic than the hits: it needs more compression, ideally a second, slower "
                             "stage.");
@@ -153,11 +160,11 @@ std::optional<Finding> crestFinding (float crestDb, const Pass& pass)
 void gradeCrest (LaneVerdict& verdict, const Pass& pass)
 {
     const auto& hits = *pass.references.crest;
-    const auto& stats = pass.stats (metricKeys::crest);
+    const auto& stats = pass.references.stats (metricKeys::crest);
     const auto deviation = verdict.crestDb - hits.median;
 
-    verdict.crestInWindow = stats.valid ? pass.windowOf (stats).contains (verdict.crestDb)
-                                        : std::abs (deviation) <= pass.tolerance * hits.std;
+    verdict.crestInWindow =
+        stats.valid ? pass.inWindow (stats, verdict.crestDb) : std::abs (deviation) <= pass.tolerance * hits.std;
     verdict.crestPercentile =
         statistics::percentileRank (verdict.crestDb, hits.p10, hits.p25, hits.median, hits.p75, hits.p90);
     verdict.dynamicsScore = scoreOfDeviation (deviation, pass.rawMode);

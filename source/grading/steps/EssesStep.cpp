@@ -10,8 +10,8 @@ constexpr std::size_t minimumSlices = 50;
 constexpr int minimumEsses = 10;
 
 constexpr double seriesSeconds = 10.0;
-constexpr double shortestEssSeconds = 1024.0 / 44100.0;
-constexpr double longestGapSeconds = 1280.0 / 44100.0; // within one ess
+constexpr double shortestEssSeconds = 4 * FrameFormat::nominalEssSliceSeconds;
+constexpr double longestGapSeconds = 5 * FrameFormat::nominalEssSliceSeconds; // within one ess
 
 constexpr float standsOutDb = 10.0f;
 constexpr float audibleWithinDb = 20.0f;

@@ -30,8 +30,8 @@ struct MeanLoudness
 
 bool sitsWithTheHits (float vocalVsBeatDb, const Pass& pass)
 {
-    if (const auto& stats = pass.stats (metricKeys::levelVsBeat); stats.valid)
-        return pass.windowOf (stats).contains (vocalVsBeatDb);
+    if (const auto& stats = pass.references.stats (metricKeys::levelVsBeat); stats.valid)
+        return pass.inWindow (stats, vocalVsBeatDb);
 
     const auto& hits = *pass.references.vocalLevel;
     const auto sigma = std::max ((hits.p75 - hits.p25) / WseStats::sigmasPerIqr, smallestSigmaDb);

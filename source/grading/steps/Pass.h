@@ -23,25 +23,19 @@ struct Pass
     Scratch& scratch;
     ActivityGate activity { window };
 
-    /** The lane's statistics of a metric. */
-    const WseStats& stats (const char* metricKey) const
+    /** Whether a value is in the range that these hits keep to. */
+    bool inWindow (const WseStats& hits, float value) const
     {
-        return references.metrics->stats (metricKey, references.laneKey);
+        return hits.inWindow (value, tolerance, LaneReferences::minimumHalfWidthDb);
     }
 
-    /** The range that the lane's hits keep to. */
-    HitWindow windowOf (const WseStats& hits) const
-    {
-        return hits.window (tolerance, LaneReferences::minimumHalfWidthDb);
-    }
-
-    /** The same, if this metric is one that takes are held to. */
+    /** That range, if this metric is one that takes are held to. */
     std::optional<HitWindow> hitWindow (const char* metricKey) const
     {
         if (! references.metrics->isJudged (metricKey, references.laneKey))
             return std::nullopt;
 
-        return windowOf (stats (metricKey));
+        return references.stats (metricKey).window (tolerance, LaneReferences::minimumHalfWidthDb);
     }
 };
 } // namespace grading

@@ -67,7 +67,7 @@ WidthBand measureBand (const FrameWindow& window, const BandGate& gate)
         return { .frames = frames };
 
     return { true, frames, statistics::median (correlations), statistics::median (sideToMids),
-             balanceDb (std::max (left, 1e-12), right) };
+             balanceDb (std::max (left, WindowFrame::smallestEnergy), right) };
 }
 
 void fillSeries (LaneVerdict& verdict, const Pass& pass)

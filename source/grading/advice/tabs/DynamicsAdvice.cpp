@@ -45,7 +45,7 @@ void adviseOnDynamics (TabAdvice& advice, const Context& context)
     gauge (advice, context, crestScale, verdict.crestDb);
     advice.marker = context.references.crest->median;
 
-    const auto& hits = context.stats (metricKeys::crest);
+    const auto& hits = context.references.stats (metricKeys::crest);
     const auto excessDb = verdict.crestDb - (hits.valid ? hits.median : advice.marker);
 
     if (verdict.crestInWindow)

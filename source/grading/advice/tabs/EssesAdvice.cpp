@@ -44,8 +44,8 @@ void adviseOnEsses (TabAdvice& advice, const Context& context)
 
     gauge (advice, context, usualEssScale, verdict.prominenceP50Db);
 
-    const auto typicalDb = context.stats (metricKeys::essProminenceP50).median;
-    const auto& loudestOfHits = context.stats (metricKeys::essProminenceP90);
+    const auto typicalDb = context.references.stats (metricKeys::essProminenceP50).median;
+    const auto& loudestOfHits = context.references.stats (metricKeys::essProminenceP90);
 
     if (! verdict.prominenceP50InWindow)
         adviseOnUsualEsses (advice, context, verdict.prominenceP50Db - typicalDb);

@@ -24,15 +24,12 @@ bool hasMaskedBand (const LaneVerdict& verdict)
 void maskingGauge (TabAdvice& advice, const Context& context, std::size_t band)
 {
     const auto* metricKey = metricKeys::relativeMasking[band];
-    const auto& hits = context.stats (metricKey);
-    const auto window = context.windowOf (hits);
     const auto referenceDb = context.verdict.bandReferenceDb;
 
-    advice.hasGauge = true;
-    advice.value = context.verdict.bandRelDb[band];
-    advice.bandLo = window.low + referenceDb;
-    advice.bandHi = window.high + referenceDb;
-    advice.marker = hits.median + referenceDb;
+    placeAmongHits (advice, context, context.references.stats (metricKey), context.verdict.bandRelDb[band]);
+    advice.bandLo += referenceDb;
+    advice.bandHi += referenceDb;
+    advice.marker += referenceDb;
     advice.gaugeMin = std::min (advice.bandLo, advice.value) - maskingGaugeMarginDb;
     advice.gaugeMax = advice.bandHi + maskingGaugeMarginDb;
     advice.valueText = signedDb (advice.value);
@@ -86,7 +83,7 @@ void adviseOnLevelAgainstBeat (TabAdvice& advice, const Context& context)
     gauge (advice, context, vsBeatScale, verdict.vocalVsBeatDb);
     advice.marker = context.references.vocalLevel->median;
 
-    const auto& hits = context.stats (metricKeys::levelVsBeat);
+    const auto& hits = context.references.stats (metricKeys::levelVsBeat);
     const auto typicalDb = hits.valid ? hits.median : advice.marker;
 
     advice.detail = "Vocal minus beat while singing, K-weighted: " + signedDb (verdict.vocalVsBeatDb) + ". "
@@ -115,7 +112,7 @@ void adviseOnEvenLevel (TabAdvice& advice, const Context& context)
 void adviseOnMovement (TabAdvice& advice, const Context& context)
 {
     const auto& verdict = context.verdict;
-    const auto typicalDb = context.stats (metricKeys::movement).median;
+    const auto typicalDb = context.references.stats (metricKeys::movement).median;
 
     gauge (advice, context, movementScale, verdict.movementDb);
     advice.detail = "How much the 1 s loudness moves while singing (10th to 90th percentile): "

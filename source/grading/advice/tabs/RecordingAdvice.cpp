@@ -10,7 +10,7 @@ struct RecordingFault
 {
     const char* kind;
     const char* headline;
-    const char* action;
+    const char* recordingMove;
     const char* messageWord = ""; ///< tells the variants of one kind apart
 };
 
@@ -18,7 +18,7 @@ struct RecordingFault
 constexpr std::array<RecordingFault, 8> recordingFaults { {
     { finding::clipping, "Clipping in the take", "Re-record or re-bounce with more headroom" },
     { finding::roomNoise, "Background noise under the vocal", "Kill the noise source, or record closer and hotter" },
-    { finding::hum, "Electrical hum", "Check cables and grounding; a ground-loop isolator helps" },
+    { finding::hum, "Electrical hum at ", "Check cables and grounding; a ground-loop isolator helps" },
     { finding::gainStaging, "Recorded too quiet", "Turn the preamp up to average -18 to -12 dBFS", "quiet" },
     { finding::gainStaging, "Recorded too hot", "Turn the preamp down for headroom" },
     { finding::proximityEffect, "Boomy: too close to the mic", "Back off 6-8 inches, or high-pass" },
@@ -37,14 +37,16 @@ const RecordingFault& faultOf (const Finding& found)
     return unknownFault;
 }
 
+juce::String shortRecording (const Finding& found, const LaneVerdict& verdict)
+{
+    const juce::String headline = faultOf (found).headline;
+    return found.kind == finding::hum ? headline + juce::String (verdict.humHz) + " Hz" : headline;
+}
+
 void adviseOnFault (TabAdvice& advice, const LaneVerdict& verdict, const Finding& worst)
 {
-    const auto& fault = faultOf (worst);
-    say (advice, State::Fix, fault.headline, fault.action);
+    say (advice, State::Fix, shortRecording (worst, verdict), faultOf (worst).recordingMove);
     advice.detail = worst.message;
-
-    if (worst.kind == finding::hum)
-        advice.headline << " at " << verdict.humHz << " Hz";
 }
 
 void adviseOnPops (TabAdvice& advice, const LaneVerdict& verdict)

@@ -34,7 +34,7 @@ void adviseOnSpace (TabAdvice& advice, const Context& context)
 
     gauge (advice, context, tailScale, verdict.wet100MedianDb);
 
-    const auto typicalDb = context.stats (metricKeys::tail100).median;
+    const auto typicalDb = context.references.stats (metricKeys::tail100).median;
     const auto excessDb = verdict.wet100MedianDb - typicalDb;
 
     if (verdict.spaceInWindow)

@@ -5,8 +5,6 @@ namespace wording
 {
 namespace
 {
-constexpr float centredWithinDb = 1.5f;
-
 juce::String percentText (float sideToMidDb)
 {
     return juce::String (juce::roundToInt (widthPercent (sideToMidDb))) + "%";
@@ -22,14 +20,12 @@ void widthGauge (TabAdvice& advice, const Context& context, const WseStats& hits
     if (! hits.valid)
         return;
 
-    const auto window = context.windowOf (hits);
-    advice.hasGauge = true;
+    placeAmongHits (advice, context, hits, sideToMidDb);
     advice.gaugeMin = 0.0f;
     advice.gaugeMax = 100.0f;
-    advice.value = widthPercent (sideToMidDb);
-    advice.bandLo = widthPercent (window.low);
-    advice.bandHi = widthPercent (window.high);
-    advice.marker = widthPercent (hits.median);
+
+    for (auto* place : { &advice.value, &advice.bandLo, &advice.bandHi, &advice.marker })
+        *place = widthPercent (*place);
 }
 
 void adviseOnMono (TabAdvice& advice, float typicalDb)
@@ -64,7 +60,7 @@ void adviseOnStereo (TabAdvice& advice, const Context& context, float typicalDb)
 
     if (! context.verdict.widthInWindow)
         adviseOnWrongWidth (advice, context, broadband.sideToMidDb - typicalDb);
-    else if (std::abs (broadband.balanceDb) > centredWithinDb)
+    else if (broadband.leans())
         adviseOnLean (advice, broadband.balanceDb);
     else
         say (advice, State::WithTheHits, "Width sits with the " + context.lane);
@@ -82,7 +78,7 @@ void adviseOnWidth (TabAdvice& advice, const Context& context)
     if (! verdict.widthValid)
         return say (advice, State::Listening, "Listening to the stereo image", playSomeSinging);
 
-    const auto& hits = context.stats (metricKeys::sideToMid);
+    const auto& hits = context.references.stats (metricKeys::sideToMid);
     widthGauge (advice, context, hits, verdict.widthBands[WidthBand::broadband].sideToMidDb);
 
     if (verdict.mono)

@@ -9,8 +9,6 @@ namespace
 {
 using Event = LaneVerdict::CoachEvent;
 
-constexpr double subBlockSeconds = 0.005;
-
 // In sub-blocks
 constexpr std::size_t minimumTrack = 201;
 constexpr std::size_t longestPop = 30;
@@ -154,8 +152,8 @@ void markPops (LaneVerdict& verdict, const Pass& pass)
         while (frameEnd <= pop.start)
             frameEnd += (++frame)->subBlockCount;
 
-        const auto seconds =
-            (frame->frameIndex + 1) * FrameStats::seconds - (double) (frameEnd - pop.start) * subBlockSeconds;
+        const auto seconds = (frame->frameIndex + 1) * FrameStats::seconds
+                             - (double) (frameEnd - pop.start) * FrameFormat::nominalSubBlockSeconds;
         verdict.coachEvents.push_back ({ Event::Kind::pop, seconds, pop.levelDb });
         ++verdict.popCount;
     }

@@ -12,24 +12,53 @@ namespace
 using numbers::whole;
 using statistics::roundHalfUp;
 
+/** What a fault costs for each unit by which it is over its threshold. */
+struct Cost
+{
+    float penaltyFor (float excess) const { return std::min (leastPenalty + penaltyPerUnit * excess, mostPenalty); }
+    int severityFor (float excess) const { return severityOf (leastSeverity + severityPerUnit * excess); }
+
+    float leastPenalty = 0.0f, penaltyPerUnit, mostPenalty;
+    double leastSeverity = 0.0, severityPerUnit;
+};
+
+/** The cost of a fault that comes in two sizes only. */
+struct FixedCost
+{
+    int penalty, severity;
+};
+
 constexpr float majorClipPercent = 0.5f;
+constexpr float threeDecimalsBelowPercent = 0.1f;
+
+/** The unit is the square root of the percentage. */
+constexpr Cost clippingCost {
+    .leastPenalty = 10, .penaltyPerUnit = 22, .mostPenalty = 60, .leastSeverity = 30, .severityPerUnit = 30
+};
 
 constexpr float noisyBelowSnrDb = 25.0f;
 constexpr float majorBelowSnrDb = 15.0f;
+constexpr double noiseSeverityPerDb = 5.0;
 
 // Hum must stand out in most readings: a sung note on a mains frequency does not last.
 constexpr std::size_t minimumHumReadings = 4;
 constexpr float humMedianRatio = 12.0f;
 constexpr float humQuartileRatio = 8.0f;
 constexpr float majorHumRatio = 25.0f;
+constexpr FixedCost humCost { 12, 50 }, majorHumCost { 22, 80 };
 
+constexpr float usuallyQuietBelowDb = -36.0f;
 constexpr float majorQuietDb = 6.0f;
+constexpr Cost quietCost { .penaltyPerUnit = 2, .mostPenalty = 20, .severityPerUnit = 10 };
+
 constexpr float hotPeakDb = -1.0f;
 constexpr float hotSignalDb = -8.0f;
 constexpr float majorHotSignalDb = -5.0f;
+constexpr Cost hotCost { .penaltyPerUnit = 3, .mostPenalty = 15, .severityPerUnit = 15 };
 
 constexpr float boomyRatio = 1.8f;
 constexpr float majorBoomyRatio = 3.0f;
+constexpr Cost boomCost { .penaltyPerUnit = 8, .mostPenalty = 18, .severityPerUnit = 40 };
 constexpr double smallestMagnitude = 1e-10;
 
 // Shares of the mids' magnitude
@@ -37,9 +66,14 @@ constexpr double missingAir = 0.01;
 constexpr double missingSibilance = 0.06;
 constexpr double missingRumble = 0.05;
 
+constexpr FixedCost missingTopCost { 10, 55 }, missingBothEndsCost { 15, 80 };
+
 constexpr std::size_t minimumDecays = 5;
 constexpr float roomyBeyondMs = 200.0f;
 constexpr float majorRoomMs = 400.0f;
+constexpr double fullyRoomyAfterMs = 250.0; // beyond where the finding starts
+constexpr float roomMsPerPoint = 12.0f;
+constexpr float mostRoomPenalty = 25.0f;
 
 float quietBelowDb (const juce::String& genre)
 {
@@ -53,7 +87,7 @@ float quietBelowDb (const juce::String& genre)
         if (genre == name)
             return thresholdDb;
 
-    return -36.0f;
+    return usuallyQuietBelowDb;
 }
 
 /** How far a mains frequency stands out in three readings of four; 0 when it is not hum. */
@@ -110,8 +144,8 @@ void checkProximity (LaneVerdict& verdict, const Magnitudes& mean)
 
     if (const auto excess = verdict.proximityRatio - boomyRatio; excess > 0.0f)
         verdict.recordingFindings.push_back (
-            { finding::proximityEffect, severityOf (40.0 * excess), verdict.proximityRatio > majorBoomyRatio,
-              std::min (roundHalfUp (8.0f * excess), 18.0f),
+            { finding::proximityEffect, boomCost.severityFor (excess), verdict.proximityRatio > majorBoomyRatio,
+              roundHalfUp (boomCost.penaltyFor (excess)),
               "Excessive low-end rumble from being too close to the mic. Try backing off 6-8 inches or use a high-pass "
               "filter." });
 }
@@ -125,10 +159,11 @@ void checkBandwidth (LaneVerdict& verdict, const Magnitudes& mean)
         return;
 
     const auto bothEnds = mean[SpectrumSlice::rumble] / mids < missingRumble;
+    const auto cost = bothEnds ? missingBothEndsCost : missingTopCost;
     verdict.limitedBandwidth = true;
-    verdict.bandwidthPenalty = bothEnds ? 15 : 10;
+    verdict.bandwidthPenalty = cost.penalty;
     verdict.recordingFindings.push_back (
-        { finding::limitedBandwidth, bothEnds ? 80 : 55, bothEnds, (float) verdict.bandwidthPenalty,
+        { finding::limitedBandwidth, cost.severity, bothEnds, (float) cost.penalty,
           bothEnds ? "Very limited frequency range detected. This mic rolls off both highs and lows, so you're missing "
                      "a lot of detail. An external mic would be a huge upgrade."
                    : "Almost no energy above 10kHz. Your mic may be cutting off the high-end detail and air that makes "
@@ -142,8 +177,8 @@ Finding roomFinding (float decayMs)
     const auto decay =
         "phrases take ~" + whole (decayMs) + " ms to fall 20 dB after they end (a dry vocal takes under 100). ";
 
-    return { finding::roomReflections, severityOf (excessMs / 250.0 * 70.0 + 30.0), major,
-             std::min (roundHalfUp (excessMs / 12.0f), 25.0f),
+    return { finding::roomReflections, severityOfShare (excessMs / fullyRoomyAfterMs), major,
+             std::min (roundHalfUp (excessMs / roomMsPerPoint), mostRoomPenalty),
              major ? "The room is in the recording: " + decay
                          + "Treat the space behind and beside you, or record closer to the mic in a smaller spot - "
                            "reverb this baked-in can't be removed later."
@@ -168,9 +203,9 @@ void checkClipping (LaneVerdict& verdict, const Pass& pass)
 
     if (percent > ClipCeiling::toleratedPercent)
         verdict.recordingFindings.push_back (
-            { finding::clipping, severityOf (30.0 * std::sqrt (percent) + 30.0), percent > majorClipPercent,
-              std::min (22.0f * std::sqrt (percent) + 10.0f, 60.0f),
-              "Clipping: " + numbers::fixed (percent, percent < 0.1f ? 3 : 2)
+            { finding::clipping, clippingCost.severityFor (std::sqrt (percent)), percent > majorClipPercent,
+              clippingCost.penaltyFor (std::sqrt (percent)),
+              "Clipping: " + numbers::fixed (percent, percent < threeDecimalsBelowPercent ? 3 : 2)
                   + "% of the audio is flat-topped (peaks were cut off somewhere in the chain, at whatever level the "
                     "file sits now). EQ and compression can't repair it - re-record or re-bounce with more "
                     "headroom." });
@@ -180,7 +215,7 @@ void checkNoise (LaneVerdict& verdict)
 {
     if (const auto snrDb = verdict.snrDb; snrDb < noisyBelowSnrDb)
         verdict.recordingFindings.push_back (
-            { finding::roomNoise, severityOf (5.0 * (noisyBelowSnrDb - snrDb)), snrDb < majorBelowSnrDb,
+            { finding::roomNoise, severityOf (noiseSeverityPerDb * (noisyBelowSnrDb - snrDb)), snrDb < majorBelowSnrDb,
               100.0f - scoreOfSnr (snrDb),
               "Low signal-to-noise ratio (" + whole (snrDb) + "dB), background noise is audible" });
 }
@@ -199,9 +234,12 @@ void checkHum (LaneVerdict& verdict, const Pass& pass)
         }
     }
 
-    if (const auto major = strongest > majorHumRatio; verdict.humFound)
+    const auto major = strongest > majorHumRatio;
+    const auto cost = major ? majorHumCost : humCost;
+
+    if (verdict.humFound)
         verdict.recordingFindings.push_back (
-            { finding::hum, major ? 80 : 50, major, major ? 22.0f : 12.0f,
+            { finding::hum, cost.severity, major, (float) cost.penalty,
               "Electrical hum detected at " + whole (verdict.humHz) + "Hz, likely from power lines or equipment",
               (float) verdict.humHz });
 }
@@ -213,12 +251,13 @@ void checkGain (LaneVerdict& verdict, const Pass& pass)
 
     if (lackDb > 0.0f)
         verdict.recordingFindings.push_back (
-            { finding::gainStaging, severityOf (10.0 * lackDb), lackDb > majorQuietDb, std::min (2.0f * lackDb, 20.0f),
+            { finding::gainStaging, quietCost.severityFor (lackDb), lackDb > majorQuietDb,
+              quietCost.penaltyFor (lackDb),
               "Signal is very quiet (avg " + whole (verdict.signalDb)
                   + "dBFS). Turn up your preamp gain so you're averaging around -18 to -12dBFS." });
     else if (verdict.peakDb > hotPeakDb && excessDb > 0.0f)
-        verdict.recordingFindings.push_back ({ finding::gainStaging, severityOf (15.0 * excessDb),
-                                               verdict.signalDb > majorHotSignalDb, std::min (3.0f * excessDb, 15.0f),
+        verdict.recordingFindings.push_back ({ finding::gainStaging, hotCost.severityFor (excessDb),
+                                               verdict.signalDb > majorHotSignalDb, hotCost.penaltyFor (excessDb),
                                                "Recording is very hot (avg " + whole (verdict.signalDb) + "dBFS, peak "
                                                    + whole (verdict.peakDb)
                                                    + "dBFS). Leave more headroom by turning the gain down." });

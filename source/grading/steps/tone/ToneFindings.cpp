@@ -47,6 +47,9 @@ constexpr Remedy boostPresence { finding::noPresence, "Boost presence at ", 1.0f
 constexpr Remedy boostAir { finding::dark, "High shelf boost for air at ", 1.0f, 2.5f };
 constexpr Remedy boostBody { finding::thin, "Boost body around ", 1.0f, 2.5f };
 
+constexpr double mildestSeverity = 40.0;
+constexpr double severityPerDb = 10.0;
+
 constexpr float majorExcessDb = 3.0f;
 constexpr float majorMudDb = 4.0f;
 constexpr float majorThinnessDb = 6.0f;
@@ -99,7 +102,7 @@ private:
         {
             const auto hz = strongestIn (mudRange);
             add (cutMud, excess, excess > majorMudDb, hz,
-                 "Low end (80-200 Hz) sits " + sizeOf (region::body) + " above " + lane + ", heaviest near "
+                 "Low end (80-200 Hz) sits " + dbText (region::body) + " above " + lane + ", heaviest near "
                      + whole (hz) + " Hz. High-pass around 90-110 Hz, then cut a few dB there.");
         }
     }
@@ -110,14 +113,14 @@ private:
         {
             const auto hz = strongestIn (ranges.boxiness);
             add (cutBoxiness, excess, excess > majorExcessDb, hz,
-                 "Low mids (200-500 Hz) sit " + sizeOf (region::lowMids) + " above " + lane
+                 "Low mids (200-500 Hz) sit " + dbText (region::lowMids) + " above " + lane
                      + " - the boxy, cardboard region. Cut near " + whole (hz) + " Hz.");
         }
     }
 
     void checkPresence()
     {
-        const auto opening = "Presence (2-5 kHz) sits " + sizeOf (region::presence);
+        const auto opening = "Presence (2-5 kHz) sits " + dbText (region::presence);
 
         if (const auto excess = surplus (region::presence); excess > 0.0f)
         {
@@ -151,7 +154,7 @@ private:
         auto& found =
             add (boostAir, shortfall (worst), false, shelfHz,
                  juce::String ("Top end is dark: ") + (worst == region::air ? "8-16" : "5-8") + " kHz sits "
-                     + sizeOf (worst) + " below " + lane + ". A gentle high shelf from about "
+                     + dbText (worst) + " below " + lane + ". A gentle high shelf from about "
                      + whole (weakestHz / 1000.0f) + " kHz brings the air back (also check the mic and the de-esser).");
         found.shelf = true;
         found.fix = boostAir.fix + whole (shelfHz / 1000.0f) + "kHz";
@@ -166,7 +169,7 @@ private:
         {
             const auto hz = weakestIn (ranges.body);
             add (boostBody, std::max (belowMostHits (region::lowMids), lack), lack > majorThinnessDb, hz,
-                 "Body (80-200 Hz) sits " + sizeOf (region::body) + " below " + lane
+                 "Body (80-200 Hz) sits " + dbText (region::body) + " below " + lane
                      + " - thin. Usually a high-pass set too high, a small mic, or singing too far from it. Lower the "
                        "high-pass first, then a small boost around "
                      + whole (hz) + " Hz.");
@@ -193,7 +196,7 @@ private:
 
     float surplus (std::size_t index) const { return regions[index] - hits.bands.dev_p95[index]; }
     float shortfall (std::size_t index) const { return hits.bands.dev_p05[index] - regions[index]; }
-    juce::String sizeOf (std::size_t index) const { return whole (std::abs (regions[index])) + " dB"; }
+    juce::String dbText (std::size_t index) const { return whole (std::abs (regions[index])) + " dB"; }
 
     /** The first third-octave band of the range with the largest finite value. */
     template <typename ValueOf>
@@ -224,7 +227,7 @@ private:
 
     Finding& add (const Remedy& remedy, float excessDb, bool major, float hz, const juce::String& message)
     {
-        const auto severity = severityOf (40.0 + 10.0 * std::max (excessDb, 0.0f));
+        const auto severity = severityOf (mildestSeverity + severityPerDb * std::max (excessDb, 0.0f));
         const auto tenthsOfDb = remedy.leastDb * 10.0f + (float) severity * remedy.furtherDb / 10.0f;
 
         findings.push_back ({ remedy.kind, severity, major, 0.0f, message, hz,

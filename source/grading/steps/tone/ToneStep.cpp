@@ -7,10 +7,12 @@ namespace grading
 {
 namespace
 {
-constexpr std::array<float, region::count> regionWeights { 0.0f, 0.6f, 1.0f, 1.0f, 1.0f, 1.0f, 0.8f, 0.5f };
+constexpr std::array<float, region::count> bandWeight { 0.0f, 0.6f, 1.0f, 1.0f, 1.0f, 1.0f, 0.8f, 0.5f };
 constexpr float leanBodyWeight = 0.45f; // too little body matters less than too much
 
 constexpr float edgePenalty = 1.5f; // at the edge of the hits' band
+constexpr float penaltyPerSigma = 3.0f;
+constexpr float penaltyPerSquareSigma = 1.5f;
 constexpr float largestOutsidePenalty = 30.0f;
 constexpr float smallestSigmaDb = 1.8f;
 constexpr float largestSigmaDb = 3.5f;
@@ -43,7 +45,7 @@ std::array<float, size> deviationFrom (const std::vector<float>& curve, std::arr
 float penaltyOutside (float distanceDb, float sigmaDb)
 {
     const auto z = distanceDb / std::clamp (sigmaDb, smallestSigmaDb, largestSigmaDb);
-    return edgePenalty + std::min (1.5f * z * z + 3.0f * z, largestOutsidePenalty);
+    return edgePenalty + std::min (penaltyPerSquareSigma * z * z + penaltyPerSigma * z, largestOutsidePenalty);
 }
 
 float penaltyInside (float deviationDb, float low, float high)
@@ -63,7 +65,7 @@ void scoreRegions (LaneVerdict& verdict, const EqCurves& hits)
         const auto high = hits.dev_p90[index];
         const auto distance = deviation < low ? low - deviation : deviation - high;
         const auto inside = distance <= 0.0f;
-        const auto weight = index == region::body && deviation < 0.0f ? leanBodyWeight : regionWeights[index];
+        const auto weight = index == region::body && deviation < 0.0f ? leanBodyWeight : bandWeight[index];
 
         verdict.regionInWindow[index] = inside ? Judgement::inside : Judgement::outside;
         penalty +=

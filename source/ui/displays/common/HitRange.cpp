@@ -1,15 +1,15 @@
 #include "ui/displays/common/HitRange.h"
 
+#include "grading/LaneReferences.h"
+
 HitRange HitRange::of (const WseReference& metrics, const juce::String& metricKey, const juce::String& laneKey,
                        float sigmas)
 {
-    constexpr float smallestHalfWidthDb = 0.5f;
-
     const auto& stats = metrics.stats (metricKey, laneKey);
 
     if (! stats.valid)
         return {};
 
-    const auto [low, high] = stats.window (sigmas, smallestHalfWidthDb);
+    const auto [low, high] = stats.window (sigmas, LaneReferences::minimumHalfWidthDb);
     return { true, metrics.isJudged (metricKey, laneKey), low, high, stats.median };
 }
