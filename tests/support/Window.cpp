@@ -25,7 +25,7 @@ class Window::Frame : public juce::Component
 public:
     explicit Frame (juce::Component& shown)
     {
-        setSize (shown.getRight(), shown.getBottom());
+        fitAround (shown);
         addAndMakeVisible (shown);
         setVisible (true);
     }
@@ -33,7 +33,12 @@ public:
 private:
     juce::ComponentPeer* createNewPeer (int style, void*) override { return new HeadlessPeer (*this, style); }
 
-    void childBoundsChanged (juce::Component* child) override { setSize (child->getRight(), child->getBottom()); }
+    void childBoundsChanged (juce::Component* child) override { fitAround (*child); }
+
+    void fitAround (const juce::Component& shown)
+    {
+        setSize (shown.getBoundsInParent().getRight(), shown.getBoundsInParent().getBottom());
+    }
 
     // Keys that nothing has the focus for arrive here, as they would at a plug-in's window.
     bool keyPressed (const juce::KeyPress& key) override

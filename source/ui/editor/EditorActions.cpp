@@ -42,7 +42,12 @@ void LaneAudioProcessorEditor::wirePrompts()
     note.onChange = [this] (NoteKind kind) { controls.modeToast.show (kind); };
     note.onClear = [this] { controls.modeToast.hideAtOnce(); };
     note.onLog = [this] (const juce::String& line) { log (line); };
-    tour.onOpen = [this] { note.clear(); };
+
+    tour.onOpen = [this]
+    {
+        note.clear();
+        popup.close();
+    };
 
     controls.modeToast.onClose = [this] { note.close(); };
     controls.modeToast.onAction = [this] (bool raw)
@@ -69,7 +74,7 @@ void LaneAudioProcessorEditor::chooseMode (bool raw)
 void LaneAudioProcessorEditor::setArtistOverlay (const juce::String& key)
 {
     plugin.setArtistOverlay (key);
-    syncHeader();
+    recompute (true);
 }
 
 void LaneAudioProcessorEditor::resetAnalysis()

@@ -41,6 +41,9 @@ LaneAudioProcessorEditor::LaneAudioProcessorEditor (LaneAudioProcessor& processo
 
 LaneAudioProcessorEditor::~LaneAudioProcessorEditor()
 {
+    // The size menu and the search field's own would go on drawing with this window's look-and-feel.
+    juce::PopupMenu::dismissAllActiveMenus();
+
     usage.commitUsage();
     plugin.setEditorOpen (false);
     removeMouseListener (this);
@@ -88,9 +91,6 @@ void LaneAudioProcessorEditor::syncHeader()
     controls.modeSwitch.setSelected (plugin.rawMode ? Controls::rawSegment : Controls::processedSegment, false);
     controls.toneDisplay.setAveragingSeconds (plugin.toneAverageSeconds());
 
-    if (assignIfChanged (overlayKey, plugin.getArtistOverlay()))
-        recompute (true);
-
     if (const auto tab = tabs::fromIndex (plugin.activeTab); tab != shownTab())
         showTab (tab);
 
@@ -121,7 +121,7 @@ void LaneAudioProcessorEditor::showTab (TabId tab)
 {
     plugin.activeTab = (int) tabs::index (tab);
     controls.tabBar.setSelected (tab, false);
-    feeds.pushReference (tab);
+    feeds.pushReference (tab); // while it is still hidden, so that it does not ease in from an older lane
 
     for (const auto each : tabs::all)
         controls.display (each).setVisible (each == tab);

@@ -80,7 +80,6 @@ private:
     float zoom = 1.0f;
     double frameMs = juce::Time::getMillisecondCounterHiRes();
     unsigned frameCounter = 0;
-    juce::String overlayKey;
 
     Results results { plugin };
     Controls controls { plugin };

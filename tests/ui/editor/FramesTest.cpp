@@ -160,6 +160,20 @@ TEST (Usage, AsksARegularForARatingOnceAWindowAfterHalfAMinute)
     }
 }
 
+TEST (Usage, WindowsThatAreOpenTogetherShareTheLastAsk)
+{
+    UiPrefs prefs;
+    prefs.rated = false;
+    prefs.useDays = prefs.rateAsks = 2;
+    prefs.useSeconds = 900.0;
+    Usage first (prefs), second (prefs);
+
+    hear (first, 31);
+    hear (second, 31);
+    EXPECT_TRUE (first.takeRatingAsk());
+    EXPECT_FALSE (second.takeRatingAsk());
+}
+
 TEST (MeterBallistics, PeakRisesAtOnceAndFallsTwentyDecibelsASecondOnceReadingsStop)
 {
     MeterBallistics meters;

@@ -82,6 +82,72 @@ TEST_F (HostileHost, WindowOpensOnDamagedStatesAndFollowsThemWhileOpen)
     }
 }
 
+TEST_F (HostileHost, WindowDrawsAtSizesOutsideItsLimitsAndKeepsAUsableOne)
+{
+    open();
+    play (signals::song (6.0));
+
+    for (const auto& [width, height] : { std::pair (0, 0), { 1, 1 }, { 120, 300 }, { 3000, 200 }, { 300, 2500 } })
+    {
+        editor().setSize (900, 660);
+        user->click (controls().artistLink);
+        editor().setSize (width, height);
+
+        for (const auto tab : tabs::all)
+        {
+            editor().showTab (tab);
+            run();
+            editor().createComponentSnapshot (editor().getLocalBounds(), true, 0.5f);
+        }
+
+        EXPECT_EQ (processor.uiWidth, std::clamp (width, 680, 2000));
+        EXPECT_EQ (processor.uiHeight, std::clamp (height, 540, 1600));
+        open();
+    }
+}
+
+TEST_F (HostileHost, PopupsAndGripWorkAtTheHostsScaleFactor)
+{
+    for (const auto scale : { 0.75f, 1.5f, 2.0f })
+    {
+        open();
+        editor().setSize (900, 660);
+        editor().setScaleFactor (scale);
+
+        const auto grip = user->centreOf (editor().getGrip());
+        user->drag (grip, grip.translated (-220.0f, -120.0f));
+        EXPECT_EQ (editor().getBounds(), juce::Rectangle (680, 540)) << scale;
+
+        user->click (controls().artistLink);
+        EXPECT_TRUE (editor().getLocalBounds().contains (editor().getPopup()->getBounds())) << scale;
+        user->click (user->pointIn (popupPanel(), { 80.0f, 143.0f }));
+        EXPECT_TRUE (popupCloses());
+        EXPECT_NE (processor.getArtistOverlay(), "");
+        processor.setArtistOverlay ({});
+
+        user->click (user->centreOf (editor().getGrip()), juce::ModifierKeys::rightButtonModifier);
+        const auto menu = juce::Component::getCurrentlyModalComponent()->getBounds();
+        EXPECT_TRUE (editor().getLocalBounds().contains (menu)) << scale;
+        EXPECT_TRUE (menu.expanded (10).intersects (editor().getGrip().getBounds())) << scale;
+    }
+}
+
+TEST_F (HostileHost, HiddenWindowClosesItsPopupAndPutsOffTheTour)
+{
+    UiPrefs::get().tourDone = false;
+    open();
+    user->click (controls().laneMenu);
+    editor().setVisible (false);
+
+    EXPECT_TRUE (popupCloses());
+    run (3000.0);
+    EXPECT_FALSE (UiPrefs::get().tourDone);
+
+    editor().setVisible (true);
+    run (600.0);
+    EXPECT_NE (editor().getTour(), nullptr);
+}
+
 TEST_F (HostileHost, EveryTabDrawsAfterAbsurdAudio)
 {
     constexpr float values[] { std::numeric_limits<float>::quiet_NaN(),
@@ -103,6 +169,9 @@ TEST_F (HostileHost, EveryTabDrawsAfterAbsurdAudio)
         }
 
         play (take);
+
+        for (const auto meter : { VazarColumn::Meter::peak, VazarColumn::Meter::loudness })
+            EXPECT_TRUE (std::isfinite (controls().vazarColumn.getLevel (meter))) << value;
 
         for (const auto tab : tabs::all)
         {

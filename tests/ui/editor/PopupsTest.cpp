@@ -165,6 +165,18 @@ TEST_F (PopupsTest, TourStartsByItselfOnceAndCanBeWalkedReplayedAndSkipped)
     EXPECT_EQ (editor().getTour(), nullptr);
 }
 
+TEST_F (PopupsTest, TourDoesNotOpenOverAPopup)
+{
+    UiPrefs::get().tourDone = false;
+    open();
+    user->click (controls().artistLink);
+    run (800.0);
+
+    EXPECT_EQ (editor().getPopup(), nullptr);
+    EXPECT_TRUE (user->pressKey (juce::KeyPress (juce::KeyPress::rightKey)));
+    EXPECT_EQ (editor().getTour()->getCurrentStep(), 1u);
+}
+
 TEST_F (PopupsTest, ModeNoteSwitchesTheModeOrIsClosedUntilReset)
 {
     open();
@@ -232,6 +244,12 @@ TEST_F (PopupsTest, ClosingTheWindowLeavesNothingOpenOrPending)
         [&] { user->click (controls().settingsButton); },
         [&] { user->click (controls().settingsButton), clickInPopup (60.0f, 318.0f); },
         [&] { user->click (user->centreOf (editor().getGrip()), juce::ModifierKeys::rightButtonModifier); },
+        [&]
+        {
+            user->click (controls().artistLink);
+            user->click (user->pointIn (popupPanel(), { 500.0f, 23.0f }), juce::ModifierKeys::rightButtonModifier);
+            ASSERT_EQ (juce::Component::getNumCurrentlyModalComponents(), 2) << "the search field's menu";
+        },
         [&] { run (800.0); },
         [&] { run (800.0), editor().getTour()->close(); },
     };

@@ -1,3 +1,4 @@
+#include "analysis/TimeStamp.h"
 #include "ui/editor/EditorFixture.h"
 #include "ui/editor/results/FixOrder.h"
 
@@ -158,6 +159,7 @@ TEST_F (WindowTest, HelpRowExplainsWhatIsUnderThePointerAtAnyZoom)
     processor.uiHeight = 990;
     processor.selectLane (1);
     open();
+    EXPECT_THAT (helpAt (user->centreOf (controls().startHint)), StartsWith ("The bright line: your tone"));
     play (signals::song (10.0));
 
     auto& all = controls();
@@ -194,8 +196,9 @@ TEST_F (WindowTest, HelpRowExplainsWhatIsUnderThePointerAtAnyZoom)
 TEST_F (WindowTest, LayoutFollowsTheDesignAndNothingOverlapsAtAnySize)
 {
     UiPrefs::get().tips = true;
-    processor.setArtistOverlay ("artist:Clara Berry And Wooldog");
+    processor.setArtistOverlay ("artist:Clara Berry and Wooldog");
     open();
+    ASSERT_EQ (controls().artistLink.getArtist(), "Clara Berry and Wooldog");
     play (flawedTake());
 
     auto& all = controls();
@@ -294,6 +297,68 @@ TEST_F (WindowTest, FollowsAStateThatTheHostRestoresWhileItIsOpen)
     // The legend's averaging time, the switches and the overlay are all as in a window opened afterwards.
     open();
     EXPECT_EQ (test::findDifferences (followed, picture ("reopened"), 24).count, 0);
+}
+
+TEST_F (WindowTest, FollowsTheHostWhileThePlugInIsSwitchedOff)
+{
+    const std::function<void()> changes[] { [this] { processor.rawMode = true; }, [this] { processor.selectLane (1); },
+                                            [this] { processor.tolerance = 0; } };
+    processor.activeTab = (int) TabId::width;
+
+    for (const auto& change : changes)
+    {
+        open();
+        picture ("switched-off");
+        change();
+        const auto followed = picture ("switched-off-followed");
+
+        open();
+        EXPECT_EQ (test::findDifferences (followed, picture ("switched-off-reopened"), 8).count, 0);
+    }
+}
+
+TEST_F (WindowTest, EveryTabTakesANewPaletteWhole)
+{
+    play (signals::song (10.0));
+
+    // The live tone curve fades by the real clock, and must be gone from both pictures.
+    test::runMessagesUntil ([this] { return ! isWithinLast (150, processor.lastSignalMs()); });
+
+    for (const auto tab : tabs::all)
+    {
+        processor.activeTab = (int) tab;
+        UiPrefs::get().palette = 0;
+        open();
+        picture ("palette-before");
+        UiPrefs::get().palette = 3;
+        const auto changed = picture (juce::String ("palette-changed-") + tabs::slug (tab));
+
+        open();
+        EXPECT_EQ (
+            test::findDifferences (changed, picture (juce::String ("palette-reopened-") + tabs::slug (tab)), 24).count,
+            0)
+            << tabs::slug (tab);
+    }
+}
+
+TEST_F (WindowTest, GoniometerRestsOncePlaybackHasStopped)
+{
+    const auto isRepainting = [this]
+    {
+        user->takeRepaintedArea();
+        run();
+        const auto& display = controls().widthDisplay;
+        return user->takeRepaintedArea().contains (
+            centreOf (display, display.getGoniometerBounds().toNearestInt()).toInt());
+    };
+
+    open();
+    editor().showTab (TabId::width);
+    play (signals::song (5.0));
+    EXPECT_TRUE (isRepainting());
+
+    run (10000.0);
+    EXPECT_FALSE (isRepainting());
 }
 
 TEST_F (WindowTest, WorksWithACorruptSettingsFile)

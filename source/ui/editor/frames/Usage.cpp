@@ -59,7 +59,8 @@ bool Usage::takeRatingAsk()
 {
     constexpr double secondsBeforeAsking = 30.0;
 
-    if (! ratingArmed || prefs.rated || activeSeconds < secondsBeforeAsking)
+    // Since this window opened, the user may have rated, or other windows may have used up the asks.
+    if (! ratingArmed || activeSeconds < secondsBeforeAsking || ! isRegularWhoMayBeAsked (prefs))
         return false;
 
     ratingArmed = false;

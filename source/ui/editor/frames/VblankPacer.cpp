@@ -34,14 +34,14 @@ void VblankPacer::measurePeriod (double timestampMs)
 
 void VblankPacer::advancePhase (double nowMs, double period)
 {
-    constexpr double driftShare = 0.02;
+    constexpr double driftShare = 0.02, earliestPeriods = 2.0, latestPeriods = 1.5;
 
     const auto expectedMs = phaseMs + period;
     const auto lateMs = nowMs - expectedMs;
 
-    if (phaseMs <= 0.0 || lateMs < -2.0 * period)
+    if (phaseMs <= 0.0 || lateMs < -earliestPeriods * period)
         phaseMs = nowMs;
-    else if (lateMs > 1.5 * period) // whole blanks were missed
+    else if (lateMs > latestPeriods * period) // whole blanks were missed
         phaseMs = expectedMs + std::floor (lateMs / period) * period;
     else
         phaseMs = expectedMs + driftShare * lateMs;

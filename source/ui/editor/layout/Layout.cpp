@@ -90,10 +90,9 @@ Bands::Bands (Area window, const Appearance& appearance)
 
     body = window;
     header = body.removeFromTop (headerHeight);
-    panel = body.removeFromBottom (verdictHeight + gapUnderVerdict + helpHeight + footerHeight);
-    verdictRow = Area (panel).removeFromTop (verdictHeight);
-    footer = window.removeFromBottom (footerHeight);
-    helpRow = window.removeFromBottom (helpHeight);
+    footer = body.removeFromBottom (footerHeight);
+    helpRow = body.removeFromBottom (helpHeight);
+    verdictRow = body.removeFromBottom (verdictHeight + gapUnderVerdict).removeFromTop (verdictHeight);
 }
 
 void layoutChildren (Controls& controls, const Appearance& appearance)

@@ -6,12 +6,12 @@
 
 struct Controls;
 
-/** The window's horizontal bands, in logical units. The help row and the footer lie within the panel. */
+/** The window's horizontal bands, in logical units. */
 struct Bands
 {
     Bands (juce::Rectangle<int> window, const Appearance&);
 
-    juce::Rectangle<int> header, body, panel, verdictRow, helpRow, footer;
+    juce::Rectangle<int> header, body, verdictRow, helpRow, footer;
 };
 
 /** Places every control within the bounds of their parent. */

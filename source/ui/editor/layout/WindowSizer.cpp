@@ -20,13 +20,6 @@ WindowSizer::WindowSizer (juce::AudioProcessorEditor& windowToSize) : window (wi
     window.addAndMakeVisible (grip);
 }
 
-WindowSizer::~WindowSizer()
-{
-    // The menu would otherwise go on drawing with the window's look-and-feel.
-    if (menuIsOpen)
-        juce::PopupMenu::dismissAllActiveMenus();
-}
-
 void WindowSizer::layOut()
 {
     grip.setBounds (window.getWidth() - 29, window.getHeight() - 27, 24, 22);
@@ -47,25 +40,21 @@ void WindowSizer::setPercent (int percent)
 
 void WindowSizer::showSizeMenu()
 {
+    constexpr int tickedWithinPercent = 1;
+
     juce::PopupMenu menu;
     menu.setLookAndFeel (&window.getLookAndFeel());
     menu.addSectionHeader ("WINDOW SIZE");
 
     for (const auto percent : { 100, 125, 150, 175, 200 })
         menu.addItem (percent, juce::String (percent) + "%", true,
-                      std::abs (sizing::percentOf (window.getBounds()) - percent) < 2);
+                      std::abs (sizing::percentOf (window.getBounds()) - percent) <= tickedWithinPercent);
 
-    menuIsOpen = true;
     menu.showMenuAsync (
         juce::PopupMenu::Options().withTargetComponent (grip).withParentComponent (&window).withMinimumWidth (110),
         [this, alive = juce::Component::SafePointer (&grip)] (int percent)
         {
-            if (alive == nullptr)
-                return;
-
-            menuIsOpen = false;
-
-            if (percent > 0)
+            if (alive != nullptr && percent > 0)
                 setPercent (percent);
         });
 }

@@ -4,14 +4,12 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-/** Lets the user size the window from its corner: dragging, a double click for the standard size, and a menu of sizes.
- */
+/** Sizes the window from its corner: dragging, a double click for the standard size, and a menu of sizes. */
 class WindowSizer
 {
 public:
     /** Adds the grip to the window, which must outlive this. */
     explicit WindowSizer (juce::AudioProcessorEditor& windowToSize);
-    ~WindowSizer();
 
     /** Keeps the grip in the corner and in front. It is not scaled with the other controls. */
     void layOut();
@@ -28,5 +26,4 @@ private:
 
     juce::AudioProcessorEditor& window;
     juce::Rectangle<int> dragStartBounds;
-    bool menuIsOpen = false;
 };

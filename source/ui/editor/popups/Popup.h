@@ -9,20 +9,20 @@ class Popup
 public:
     explicit Popup (juce::Component& parentWindow) : window (parentWindow) {}
 
-    /** Shows the panel at the window's zoom, under an area of one of the header's controls. Any open box is closed
-     * first. */
+    /** Shows the panel at the window's zoom, under an area of a header control. Any open box is closed first. */
     void show (std::unique_ptr<juce::Component> panel, float zoom, const juce::Component& control,
                juce::Rectangle<int> area);
 
     /** Keeps an open box pointing at its control after the window has been laid out again. */
     void layOut();
 
+    /** Deletes the box at once, so its panel must call dismissCallout() instead. */
+    void close();
+
     /** Null while none is open. */
     juce::CallOutBox* getBox() const { return box.get(); }
 
 private:
-    void close();
-
     juce::Component& window;
     const juce::Component* anchor = nullptr;
     juce::Rectangle<int> anchorArea;

@@ -42,8 +42,9 @@ void DisplayFeeds::pushDisplay (TabId tab, double nowMs)
 {
     pushReference (tab);
     liveness.note (results.verdict().analysedSeconds, nowMs);
+    pushedLive = liveness.isLive (nowMs);
     controls.display (tab).setData (
-        { results.verdict(), results.history(), nowMs, liveness.isLive (nowMs), processor.sidechainPresent() });
+        { results.verdict(), results.history(), nowMs, pushedLive, processor.sidechainPresent() });
 }
 
 void DisplayFeeds::advance (TabId shownTab, double nowMs)
@@ -53,6 +54,10 @@ void DisplayFeeds::advance (TabId shownTab, double nowMs)
     if (frameCounter++ % framesPerStatus == 0)
         controls.levelDisplay.setSidechainStatus (
             sidechainStatusOf (processor, results.verdict(), juce::Time::getMillisecondCounter()));
+
+    // Nothing is published once playback has stopped, so no verdict would bring that news.
+    if (pushedLive && ! liveness.isLive (nowMs))
+        pushDisplay (shownTab, nowMs);
 
     controls.display (shownTab).advance (nowMs);
 

@@ -29,6 +29,7 @@ private:
     const LaneAudioProcessor& processor;
     const Results& results;
     Liveness liveness;
+    bool pushedLive = false;
     unsigned frameCounter = 0;
     size_t prewarmIndex = 0;
 };

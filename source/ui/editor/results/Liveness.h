@@ -10,7 +10,7 @@ public:
     /** A time that went back, after RESET or a change of sample rate, is a fresh start and counts as moving. */
     void note (double analysedSeconds, double nowMs)
     {
-        if (std::abs (analysedSeconds - seenSeconds) > 1.0e-6)
+        if (std::abs (analysedSeconds - seenSeconds) > sameTimeSeconds)
         {
             seenSeconds = analysedSeconds;
             movedAtMs = nowMs;
@@ -20,7 +20,7 @@ public:
     bool isLive (double nowMs) const { return nowMs - movedAtMs < longestPauseMs; }
 
 private:
-    static constexpr double longestPauseMs = 400.0;
+    static constexpr double longestPauseMs = 400.0, sameTimeSeconds = 1.0e-6;
 
     double seenSeconds = -1.0;
     double movedAtMs = std::numeric_limits<double>::lowest();

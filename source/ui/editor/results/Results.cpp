@@ -5,7 +5,10 @@
 
 bool Results::recompute (bool force)
 {
-    if (! assignIfChanged (versionSeen, processor.resultVersion()) && ! force)
+    const Inputs inputs { processor.resultVersion(), processor.currentLaneIndex(), processor.tolerance,
+                          processor.rawMode, processor.getArtistOverlay() };
+
+    if (! assignIfChanged (inputsSeen, inputs) && ! force)
         return false;
 
     if (auto published = processor.getSnapshot())
@@ -14,7 +17,7 @@ bool Results::recompute (bool force)
     const auto& database = HitStrands::instance();
     const auto references = processor.getReferences();
     const auto laneLabel = laneLabelFor (processor.currentLane());
-    artist = database.findOverlay (processor.getArtistOverlay());
+    artist = database.findOverlay (inputs.overlayKey);
 
     for (const auto tab : tabs::all)
         adviceByTab[tabs::index (tab)] = Advice::forTab (tab, verdict(), references, laneLabel, hasBeat(), artist);

@@ -13,7 +13,8 @@ class Results
 public:
     explicit Results (const LaneAudioProcessor& processorToFollow) : processor (processorToFollow) {}
 
-    /** Rebuilds everything if there is a new snapshot, or when forced because a setting changed. True if it did. */
+    /** Rebuilds everything if there is a new snapshot or the user's choices have changed, or when forced. True if it
+     * did. */
     bool recompute (bool force);
 
     /** Until something is published, a verdict in which nothing was measured. */
@@ -32,8 +33,19 @@ public:
     bool hasBeat() const { return processor.sidechainPresent() && verdict().beatPresent; }
 
 private:
+    /** The choices are watched as well as the version, since a host can change them while nothing is analysed. */
+    struct Inputs
+    {
+        bool operator== (const Inputs&) const = default;
+
+        juce::uint32 version;
+        int lane, tolerance;
+        bool rawMode;
+        juce::String overlayKey;
+    };
+
     const LaneAudioProcessor& processor;
-    std::optional<juce::uint32> versionSeen;
+    std::optional<Inputs> inputsSeen;
     std::shared_ptr<const AnalysisSnapshot> snapshot = std::make_shared<AnalysisSnapshot>();
     const HitStrands::Artist* artist = nullptr;
     AdviceByTab adviceByTab;
