@@ -111,6 +111,11 @@ void Window::release()
     send (pointer, {});
 }
 
+void Window::linger (int milliseconds)
+{
+    eventTimeMs += milliseconds;
+}
+
 void Window::click (Point point, juce::ModifierKeys buttons)
 {
     press (point, buttons);

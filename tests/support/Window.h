@@ -29,6 +29,9 @@ public:
     void press (Point point, juce::ModifierKeys buttons = juce::ModifierKeys::leftButtonModifier);
     void release();
 
+    /** Puts this much time before the next event, without waiting. */
+    void linger (int milliseconds);
+
     void click (Point point, juce::ModifierKeys buttons = juce::ModifierKeys::leftButtonModifier);
     void click (const juce::Component& child) { click (centreOf (child)); }
     void doubleClick (Point point);

@@ -73,6 +73,26 @@ TEST_F (PopupsTest, AnArtistIsSearchedPickedAndCleared)
     EXPECT_FALSE (controls().verdictBlock.getAdvice().hasArtistMarker);
 }
 
+// The framework's mouseWasDraggedSinceMouseDown() takes any press of over 300 ms for a drag.
+TEST_F (PopupsTest, ASlowClickIsStillAClick)
+{
+    const auto clickSlowly = [this] (test::Window::Point point)
+    {
+        user->press (point);
+        user->linger (600);
+        user->release();
+    };
+
+    open();
+    clickSlowly (within (controls().modeSwitch, 0.9f));
+    EXPECT_TRUE (processor.rawMode);
+
+    clickSlowly (within (controls().artistLink, 0.3f));
+    ASSERT_NE (editor().getPopup(), nullptr);
+    clickSlowly (user->pointIn (popupPanel(), { 80.0f, 143.0f }));
+    EXPECT_NE (processor.getArtistOverlay(), "");
+}
+
 TEST_F (PopupsTest, EverySettingTakesEffectAtOnceAndIsSaved)
 {
     open();

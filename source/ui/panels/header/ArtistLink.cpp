@@ -71,7 +71,7 @@ void ArtistLink::mouseMove (const juce::MouseEvent&)
 
 void ArtistLink::mouseUp (const juce::MouseEvent& event)
 {
-    if (event.mouseWasDraggedSinceMouseDown())
+    if (event.source.hasMovedSignificantlySincePressed())
         return;
 
     if (isOverClear (event.getPosition()))

@@ -103,7 +103,8 @@ void ModeSwitch::mouseMove (const juce::MouseEvent&)
 
 void ModeSwitch::mouseUp (const juce::MouseEvent& event)
 {
-    if (const auto index = segmentAt (event.getPosition()); index >= 0 && ! event.mouseWasDraggedSinceMouseDown())
+    if (const auto index = segmentAt (event.getPosition());
+        index >= 0 && ! event.source.hasMovedSignificantlySincePressed())
         setSelected (index, true);
 }
 
@@ -126,12 +127,13 @@ void ModeSwitch::paint (juce::Graphics& g)
 
 void ModeSwitch::paintDividers (juce::Graphics& g) const
 {
+    constexpr float thumbReachInSegments = 0.9f;
     g.setColour (white (0.06f));
 
     for (int i = 1; i < options.size(); ++i)
     {
         const auto position = static_cast<float> (i);
-        const auto isBesideThumb = std::abs (position - 0.5f - shown) <= 0.9f;
+        const auto isBesideThumb = std::abs (position - 0.5f - shown) <= thumbReachInSegments;
 
         if (! isBesideThumb)
             g.fillRect (segment (position).withWidth (1.0f).translated (-0.5f, 0.0f).reduced (0.0f, 5.0f));

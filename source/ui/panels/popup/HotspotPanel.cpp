@@ -24,7 +24,7 @@ void HotspotPanel::mouseUp (const juce::MouseEvent& event)
 {
     const auto* clicked = hotspotAt (event.position);
 
-    if (clicked == nullptr || event.mouseWasDraggedSinceMouseDown())
+    if (clicked == nullptr || event.source.hasMovedSignificantlySincePressed())
         return;
 
     const auto action = clicked->action; // a copy, since the action may have the hotspots laid out again

@@ -89,7 +89,7 @@ void ModeToast::mouseMove (const juce::MouseEvent& event)
 
 void ModeToast::mouseUp (const juce::MouseEvent& event)
 {
-    if (event.mouseWasDraggedSinceMouseDown())
+    if (event.source.hasMovedSignificantlySincePressed())
         return;
 
     if (isOverAction (event.getPosition()))

@@ -73,15 +73,13 @@ void RatingCard::mouseUp (const juce::MouseEvent& event)
 {
     const auto stars = starAt (event.position);
 
-    if (event.mouseWasDraggedSinceMouseDown() || (stars == 0 && ! isOverNotNow (event.position)))
+    if (event.source.hasMovedSignificantlySincePressed() || (stars == 0 && ! isOverNotNow (event.position)))
         return;
 
     fade.out();
 
     if (stars > 0)
         juce::NullCheckedInvocation::invoke (onRate, stars);
-    else
-        juce::NullCheckedInvocation::invoke (onNotNow);
 }
 
 void RatingCard::paint (juce::Graphics& g)

@@ -11,7 +11,6 @@ public:
     static constexpr int starCount = 5;
 
     std::function<void (int stars)> onRate;
-    std::function<void()> onNotNow;
 
     void show() { fade.in(); }
 

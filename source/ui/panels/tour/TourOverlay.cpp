@@ -124,7 +124,7 @@ void TourOverlay::mouseMove (const juce::MouseEvent& event)
 
 void TourOverlay::mouseUp (const juce::MouseEvent& event)
 {
-    if (event.mouseWasDraggedSinceMouseDown())
+    if (event.source.hasMovedSignificantlySincePressed())
         return;
 
     if (const auto button = currentCard().buttonAt (event.position); button == TourCard::Button::next)
