@@ -3,6 +3,7 @@
 #include "grading/advice/Promotion.h"
 #include "grading/advice/Subhead.h"
 #include "grading/advice/tabs/Tabs.h"
+#include "grading/LetterCase.h"
 #include "grading/WidthPercent.h"
 
 namespace
@@ -47,7 +48,7 @@ juce::String laneLabelFor (const Lane* lane)
         return "hits";
 
     const auto keepsCapitals = lane->display == "R&B" || lane->display == "Latin";
-    return (keepsCapitals ? lane->display : lowerCase (lane->display)) + " hits";
+    return (keepsCapitals ? lane->display : letters::lowerCase (lane->display)) + " hits";
 }
 
 TabAdvice Advice::forTabGraded (TabId tab, const LaneVerdict& verdict, const LaneReferences& references,

@@ -1,14 +1,13 @@
 #include "grading/advice/Wording.h"
 
+#include "grading/LetterCase.h"
+
 namespace wording
 {
 namespace
 {
 constexpr float lowestGoodScore = 80.0f;
 constexpr float fullScore = 100.0f;
-
-constexpr auto capitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr auto smallLetters = "abcdefghijklmnopqrstuvwxyz";
 } // namespace
 
 void say (TabAdvice& advice, State state, const juce::String& headline, const juce::String& action)
@@ -55,18 +54,13 @@ void scoreGauge (TabAdvice& advice, const char* label, float score, float typica
     advice.marker = typicalScore;
 }
 
-juce::String lowerCase (const juce::String& text)
-{
-    return text.replaceCharacters (capitals, smallLetters);
-}
-
 juce::String withLowerInitial (const juce::String& text)
 {
-    return lowerCase (text.substring (0, 1)) + text.substring (1);
+    return letters::lowerCase (text.substring (0, 1)) + text.substring (1);
 }
 
 juce::String withUpperInitial (const juce::String& text)
 {
-    return text.substring (0, 1).replaceCharacters (smallLetters, capitals) + text.substring (1);
+    return letters::upperCase (text.substring (0, 1)) + text.substring (1);
 }
 } // namespace wording

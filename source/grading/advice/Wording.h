@@ -55,8 +55,6 @@ inline juce::String signedDb (float value)
     return numbers::dB (value, true);
 }
 
-/** These change only A to Z, the same way in every locale: a Turkish one would take the dot off an i. */
-juce::String lowerCase (const juce::String& text);
 juce::String withLowerInitial (const juce::String& text);
 juce::String withUpperInitial (const juce::String& text);
 } // namespace wording

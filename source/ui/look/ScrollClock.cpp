@@ -1,5 +1,7 @@
 #include "ui/look/ScrollClock.h"
 
+#include "ui/look/Easing.h"
+
 #include <algorithm>
 
 namespace lane
@@ -9,9 +11,10 @@ namespace
 constexpr double trailSeconds = 0.18; // more than the gap between two results, so the edge never waits for one
 constexpr double leapSeconds = 0.6;
 constexpr double sameTimeSeconds = 1.0e-6;
-constexpr double longestStepSeconds = 0.1;
 constexpr double flowingMs = 400.0;
-constexpr double rateChangePerSecond = 5.0;
+constexpr double slowestRate = 0.8, fastestRate = 1.3; // while results flow
+constexpr double catchUpPerSecond = 0.8, glidePerSecond = 5.0, rateChangePerSecond = 5.0;
+constexpr double smallestMoveSeconds = 1.0e-7;
 
 void seat (ScrollClock& clock, double shown, double rate)
 {
@@ -23,9 +26,10 @@ void seat (ScrollClock& clock, double shown, double rate)
 double desiredRate (const ScrollClock& clock, double nowMs)
 {
     if (nowMs - clock.lastArrivalMs < flowingMs)
-        return std::clamp ((clock.target - trailSeconds - clock.shown) * 0.8 + 1.0, 0.8, 1.3);
+        return std::clamp ((clock.target - trailSeconds - clock.shown) * catchUpPerSecond + 1.0, slowestRate,
+                           fastestRate);
 
-    return std::clamp ((clock.target - clock.shown) * 5.0, 0.0, 1.0);
+    return std::clamp ((clock.target - clock.shown) * glidePerSecond, 0.0, 1.0);
 }
 } // namespace
 
@@ -50,8 +54,7 @@ void resetClock (ScrollClock& clock, double seconds, double nowMs, bool live)
 
 bool frameStep (ScrollClock& clock, double nowMs)
 {
-    const auto dt = std::clamp ((nowMs - clock.lastFrameMs) / 1000.0, 0.0, longestStepSeconds);
-    clock.lastFrameMs = nowMs;
+    const auto dt = easing::takeStep (clock.lastFrameMs, nowMs);
 
     if (! clock.running)
         return false;
@@ -60,6 +63,6 @@ bool frameStep (ScrollClock& clock, double nowMs)
 
     const auto before = clock.shown;
     clock.shown = std::min (before + clock.rate * dt, clock.target);
-    return clock.shown > before + 1.0e-7;
+    return clock.shown > before + smallestMoveSeconds;
 }
 } // namespace lane

@@ -2,6 +2,16 @@
 
 #include "ui/look/Palette.h"
 
+juce::Font regularFont (float height)
+{
+    return CustomLookAndFeel::getPluginFont (height, false);
+}
+
+juce::Font boldFont (float height)
+{
+    return CustomLookAndFeel::getPluginFont (height, true);
+}
+
 float textWidth (const juce::Font& font, const juce::String& text)
 {
     return text.isEmpty() ? 0.0f : juce::GlyphArrangement::getStringWidth (font, text);
@@ -35,12 +45,12 @@ juce::String withLinkArrow (const juce::String& text)
 
 juce::Font captionFont()
 {
-    return CustomLookAndFeel::getPluginFont (9.5f, true).withExtraKerningFactor (0.1f);
+    return boldFont (9.5f).withExtraKerningFactor (0.1f);
 }
 
 juce::Font valueFont()
 {
-    return CustomLookAndFeel::getPluginFont (11.0f, true).withExtraKerningFactor (0.07f);
+    return boldFont (11.0f).withExtraKerningFactor (0.07f);
 }
 
 HeaderColours headerColours (bool hovered)

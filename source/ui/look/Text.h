@@ -4,6 +4,10 @@
 
 // Measuring and drawing single lines of text, and the text styles of the header.
 
+/** The interface font at a height. */
+juce::Font regularFont (float height);
+juce::Font boldFont (float height);
+
 float textWidth (const juce::Font& font, const juce::String& text);
 
 /** One line, cut off without an ellipsis where it doesn't fit. */

@@ -15,12 +15,12 @@ constexpr double nowSeconds = 0.15;
 
 juce::Font titleFont()
 {
-    return CustomLookAndFeel::getPluginFont (12.5f, true);
+    return boldFont (12.5f);
 }
 
 juce::Font detailFont()
 {
-    return CustomLookAndFeel::getPluginFont (11.0f, false);
+    return regularFont (11.0f);
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "grading/advice/Promotion.h"
 #include "grading/advice/tabs/Tabs.h"
+#include "grading/LetterCase.h"
 
 #include <algorithm>
 
@@ -75,7 +76,8 @@ void adviseOnToneProblem (TabAdvice& advice, const Context& context, const Findi
     advice.detail = worst.message;
 
     if (context.verdict.toneScore >= fixBelowScore && worst.severity < fixFromSeverity)
-        return say (advice, State::Note, "Close to the " + context.lane + " - " + lowerCase (shortTone (worst)),
+        return say (advice, State::Note,
+                    "Close to the " + context.lane + " - " + letters::lowerCase (shortTone (worst)),
                     "Optional: " + withLowerInitial (toneMove (worst)));
 
     say (advice, State::Fix, shortTone (worst), toneMove (worst));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/look/Easing.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -31,12 +33,7 @@ public:
     float progress (std::int64_t id, double nowMs) const
     {
         const auto known = firstSeenMs.find (id);
-
-        if (known == firstSeenMs.end())
-            return 1.0f;
-
-        const auto remaining = 1.0f - (float) std::clamp ((nowMs - known->second) / durationMs, 0.0, 1.0);
-        return 1.0f - remaining * remaining * remaining;
+        return known != firstSeenMs.end() ? easing::easedOut (nowMs - known->second, durationMs) : 1.0f;
     }
 
     bool isFading (double nowMs) const

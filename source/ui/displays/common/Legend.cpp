@@ -8,7 +8,7 @@ namespace
 /** Draws one entry that ends at `right`, and returns where the next one to its left ends. */
 float legendItem (juce::Graphics& g, float right, float centreY, const LegendItem& item)
 {
-    const auto font = plot::font (9.0f);
+    const auto font = regularFont (9.0f);
     const auto width = textWidth (font, item.text);
     const auto left = right - width;
 

@@ -4,16 +4,6 @@
 
 namespace plot
 {
-juce::Font font (float height)
-{
-    return CustomLookAndFeel::getPluginFont (height, false);
-}
-
-juce::Font boldFont (float height)
-{
-    return CustomLookAndFeel::getPluginFont (height, true);
-}
-
 juce::String oneDecimal (float value)
 {
     return numbers::fixed (value, 1);
@@ -80,7 +70,7 @@ void drawAroundCard (juce::Graphics& g, const lane::Layer& layer, Area card)
 void paintEmptyText (juce::Graphics& g, const juce::String& text, Area box, float fontHeight)
 {
     g.setColour (colour (Role::dimText).withAlpha (0.8f));
-    g.setFont (font (fontHeight));
+    g.setFont (regularFont (fontHeight));
     textCentred (g, text, box);
 }
 
@@ -155,7 +145,7 @@ void paintSecondsGrid (juce::Graphics& g, Area plot, int spanSeconds)
 
 void paintTimeLabels (juce::Graphics& g, Area row, int spanSeconds, float alpha)
 {
-    g.setFont (font (9.0f));
+    g.setFont (regularFont (9.0f));
     g.setColour (colour (Role::dimText).withAlpha (alpha));
     textLeft (g, juce::String (spanSeconds) + " s ago", row.withWidth (80.0f));
     textRight (g, "now", row.withLeft (row.getRight() - 60.0f));
@@ -168,7 +158,7 @@ void paintLevelGrid (juce::Graphics& g, Area plot, const LevelAxis& axis, int st
 
     const auto timeRow = Area (plot.getX(), plot.getBottom() - 20.0f, plot.getWidth(), 14.0f).reduced (8.0f, 0.0f);
     const auto highestDb = (int) std::floor (axis.topDb / (float) stepDb) * stepDb;
-    g.setFont (font (9.0f));
+    g.setFont (regularFont (9.0f));
 
     for (auto levelDb = highestDb; (float) levelDb > axis.topDb - axis.spanDb; levelDb -= stepDb)
     {

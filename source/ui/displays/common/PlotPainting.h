@@ -14,9 +14,6 @@ namespace plot
 {
 using Area = juce::Rectangle<float>;
 
-juce::Font font (float height);
-juce::Font boldFont (float height);
-
 /** "16.3". */
 juce::String oneDecimal (float value);
 

@@ -1,5 +1,6 @@
 #include "ui/displays/common/TabDisplay.h"
 
+#include "ui/look/Easing.h"
 #include "ui/look/Layer.h"
 #include "ui/look/PaintTimer.h"
 #include "ui/look/Palette.h"
@@ -39,8 +40,7 @@ void TabDisplay::takeNewReference()
 
 double TabDisplay::takeFrameStep (double nowMs)
 {
-    constexpr double longestStepSeconds = 0.1;
-    return juce::jlimit (0.0, longestStepSeconds, (nowMs - std::exchange (lastFrameMs, nowMs)) / 1000.0);
+    return easing::takeStep (lastFrameMs, nowMs);
 }
 
 bool TabDisplay::ensureLayers (float scale)

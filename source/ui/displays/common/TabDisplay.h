@@ -88,7 +88,7 @@ protected:
     void paintHover (juce::Graphics&, juce::Rectangle<float> bounds) const;
     void paintHover (juce::Graphics& g) const { paintHover (g, area().reduced (4.0f)); }
 
-    /** The seconds since the frame before, held to a tenth so that a stall does not make things leap. */
+    /** The seconds since the frame before. */
     double takeFrameStep (double nowMs);
 
     juce::Rectangle<float> area() const { return getLocalBounds().toFloat(); }

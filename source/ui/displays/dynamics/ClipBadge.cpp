@@ -11,8 +11,8 @@ void paintClipBadge (juce::Graphics& g, juce::Rectangle<float> display, float cl
 
     const auto clipped = clipPercent > audiblePercent;
     const auto value = numbers::fixed (clipPercent, clipPercent < 0.1f ? 2 : 1) + "%";
-    const auto labelFont = plot::boldFont (10.0f);
-    const auto valueFont = plot::boldFont (11.0f);
+    const auto labelFont = boldFont (10.0f);
+    const auto valueFont = boldFont (11.0f);
     const auto labelWidth = textWidth (labelFont, label);
     const auto valueWidth = textWidth (valueFont, value);
 

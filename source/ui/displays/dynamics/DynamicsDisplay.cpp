@@ -199,7 +199,7 @@ void DynamicsDisplay::paintLabels (juce::Graphics& g, const BandGeometry& geomet
 
     // The rows start clear of the scale's labels, which the lines pass as they move.
     const auto label =
-        [&, font = plot::boldFont (10.5f)] (const juce::String& text, float top, juce::Colour ink, Placing placing)
+        [&, font = boldFont (10.5f)] (const juce::String& text, float top, juce::Colour ink, Placing placing)
     {
         plot::paintLabel (g, text,
                           area().withTrimmedLeft (48.0f).withTrimmedRight (10.0f).withY (top).withHeight (14.0f), font,

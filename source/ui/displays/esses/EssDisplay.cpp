@@ -178,7 +178,7 @@ void EssDisplay::paintMarks (juce::Graphics& g) const
     constexpr float overhang = 8.0f, fullSide = 13.0f, corner = 3.0f;
 
     const auto scale = layout();
-    g.setFont (plot::boldFont (9.5f));
+    g.setFont (boldFont (9.5f));
 
     for (const auto& ess : esses)
     {

@@ -19,7 +19,7 @@ void EssScale::paintGrid (juce::Graphics& g) const
     constexpr plot::Dashes bodyDashes { 6.0f, 4.0f };
 
     plot::paintSecondsGrid (g, plot, spanSeconds);
-    g.setFont (plot::font (9.0f));
+    g.setFont (regularFont (9.0f));
 
     for (const auto levelDb : { 10, -10, -20 })
     {
@@ -35,7 +35,7 @@ void EssScale::paintGrid (juce::Graphics& g) const
     plot::dashedHorizontalLine (g, plot, yAbove (0.0f), bodyDashes);
     plot::dashedHorizontalLine (g, plot, yBelow (0.0f), bodyDashes);
     plot::paintLabel (g, "your body (RMS)", { plot.getX() + 6.0f, yAbove (0.0f) - 16.0f, 140.0f, 14.0f },
-                      plot::font (9.0f), colour (Role::dimText).withAlpha (0.9f));
+                      regularFont (9.0f), colour (Role::dimText).withAlpha (0.9f));
 
     plot::paintTimeLabels (g, plot.withY (plot.getBottom() + 4.0f).withHeight (14.0f), spanSeconds, 0.8f);
 }
@@ -48,5 +48,5 @@ void EssScale::paintArtist (juce::Graphics& g, const juce::String& name, float p
 
     plot::paintLabel (g, name + "'s S  " + (prominenceDb >= 0.0f ? "+" : "") + plot::oneDecimal (prominenceDb) + " dB",
                       plot.withTrimmedRight (10.0f).withY (yAbove (prominenceDb) - 16.0f).withHeight (14.0f),
-                      plot::boldFont (9.5f), plot::overlayInk(), juce::Justification::centredRight);
+                      boldFont (9.5f), plot::overlayInk(), juce::Justification::centredRight);
 }

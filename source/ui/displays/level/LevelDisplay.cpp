@@ -1,5 +1,6 @@
 #include "ui/displays/level/LevelDisplay.h"
 
+#include "grading/LetterCase.h"
 #include "grading/Statistics.h"
 #include "ui/displays/common/History.h"
 #include "ui/displays/common/Legend.h"
@@ -160,7 +161,7 @@ bool LevelDisplay::updateCardLayer (float scale)
     }
     else if (sidechainExpected)
     {
-        g.setFont (plot::font (10.5f));
+        g.setFont (regularFont (10.5f));
         g.setColour (colour (Role::dimText).withAlpha (0.9f));
         g.drawFittedText ("Listening to the vocal over the beat...", cardContent().toNearestInt(),
                           juce::Justification::centred, 2, 0.9f);
@@ -178,7 +179,7 @@ void LevelDisplay::paintCardTitle (juce::Graphics& g) const
 {
     constexpr auto title = "WHERE THE BEAT COVERS YOU";
 
-    const auto titleFont = plot::boldFont (10.5f);
+    const auto titleFont = boldFont (10.5f);
     auto row = insideOf (cardBounds()).removeFromTop (cardTitleHeight);
 
     g.setFont (titleFont);
@@ -187,9 +188,9 @@ void LevelDisplay::paintCardTitle (juce::Graphics& g) const
 
     if (getOverlay() != nullptr && showsMasking())
     {
-        g.setFont (plot::boldFont (9.5f));
+        g.setFont (boldFont (9.5f));
         g.setColour (overlayGold);
-        g.drawText (juce::String::fromUTF8 ("◆ ") + getOverlay()->name.toUpperCase(), row,
+        g.drawText (juce::String::fromUTF8 ("◆ ") + letters::upperCase (getOverlay()->name), row,
                     juce::Justification::centredRight);
     }
 }

@@ -95,7 +95,7 @@ void paintPreviewTag (juce::Graphics& g, juce::Point<float> lineEnd, juce::Colou
     constexpr auto text = "WITH Halvenn";
     constexpr float corner = 4.0f;
 
-    const auto font = plot::boldFont (9.5f);
+    const auto font = boldFont (9.5f);
     const auto width = textWidth (font, text) + 14.0f;
     const plot::Area tag (lineEnd.x - width - 8.0f, lineEnd.y - 26.0f, width, 16.0f);
 

@@ -81,7 +81,7 @@ void MaskingChart::paintScale (juce::Graphics& g) const
 {
     const auto stepDb = masking.shownHighDb - masking.shownLowDb <= 25.0f ? 5 : 10;
     const auto lowestDb = (int) std::ceil (masking.shownLowDb / (float) stepDb) * stepDb;
-    g.setFont (plot::font (10.0f));
+    g.setFont (regularFont (10.0f));
 
     for (auto levelDb = lowestDb; (float) levelDb <= masking.shownHighDb; levelDb += stepDb)
     {
@@ -124,12 +124,11 @@ void MaskingChart::paintLabels (juce::Graphics& g, const Band& band) const
     };
 
     const auto plain = band.hits.judged ? colour (Role::text).withAlpha (0.9f) : colour (Role::dimText);
-    addRow (band.name, plot::boldFont (10.0f), band.isCovered() ? colour (Role::alert) : plain, 14.0f);
-    addRow (band.centre(), plot::font (10.0f), colour (Role::dimText), 13.0f);
+    addRow (band.name, boldFont (10.0f), band.isCovered() ? colour (Role::alert) : plain, 14.0f);
+    addRow (band.centre(), regularFont (10.0f), colour (Role::dimText), 13.0f);
 
     if (band.isCovered())
-        addRow ("dip " + juce::String (masking.dipDb (band)) + " dB", plot::boldFont (10.5f), colour (Role::alert),
-                14.0f);
+        addRow ("dip " + juce::String (masking.dipDb (band)) + " dB", boldFont (10.5f), colour (Role::alert), 14.0f);
 }
 
 void MaskingChart::paintValues (juce::Graphics& g) const

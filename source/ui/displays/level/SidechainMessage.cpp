@@ -55,7 +55,7 @@ const char* textFor (Host host, std::span<const HostText> table)
 
 void paintBodyText (juce::Graphics& g, const juce::String& text, plot::Area box, juce::Justification placing, int lines)
 {
-    g.setFont (plot::font (10.5f));
+    g.setFont (regularFont (10.5f));
     g.setColour (colour (Role::dimText).brighter (0.2f));
     g.drawFittedText (text, box.toNearestInt(), placing, lines, 0.85f);
 }
@@ -67,7 +67,7 @@ void paintSteps (juce::Graphics& g, const juce::StringArray& steps, plot::Area b
     for (const auto& step : steps)
     {
         auto row = box.removeFromTop (rowHeight);
-        g.setFont (plot::boldFont (10.5f));
+        g.setFont (boldFont (10.5f));
         g.setColour (colour (Role::highlight).brighter (0.3f));
         plot::textLeft (g, step.upToFirstOccurrenceOf (" ", false, false), row.removeFromLeft (14.0f));
         paintBodyText (g, step.fromFirstOccurrenceOf (" ", false, false).trim(), row, juce::Justification::centredLeft,
@@ -122,7 +122,7 @@ void SidechainMessage::paint (juce::Graphics& g, plot::Area area) const
     shapes::outlineInside (g, card, corner, colour (Role::highlight).withAlpha (0.6f));
 
     auto box = card.reduced (14.0f, 10.0f);
-    g.setFont (plot::boldFont (12.5f));
+    g.setFont (boldFont (12.5f));
     g.setColour (colour (Role::text));
     g.drawFittedText (title, box.removeFromTop (20.0f).toNearestInt(), juce::Justification::centred, 1, 0.8f);
 

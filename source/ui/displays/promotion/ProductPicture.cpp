@@ -101,13 +101,13 @@ void ProductPicture::paintLockup (juce::Graphics& g, juce::Rectangle<float> box)
 
     const auto wordStart = name.indexOfChar ('.') + 1;
     const auto prefix = name.substring (0, wordStart), word = name.substring (wordStart);
-    const auto font = CustomLookAndFeel::getPluginFont (11.5f, true);
+    const auto font = boldFont (11.5f);
     const auto prefixWidth = textWidth (font, prefix), wordWidth = textWidth (font, word);
     const auto x = box.getCentreX() - (prefixWidth + wordWidth) / 2.0f, y = box.getCentreY() - 14.0f;
 
     drawLabel (g, prefix, { x, y, prefixWidth + 1.0f, 15.0f }, font, colour (Role::text).withAlpha (0.75f));
     drawLabel (g, word, { x + prefixWidth, y, wordWidth + 2.0f, 15.0f }, font,
                colour (Role::highlight).brighter (0.35f));
-    drawLabel (g, "COMING SOON", box.withY (box.getCentreY() + 2.0f).withHeight (12.0f),
-               CustomLookAndFeel::getPluginFont (8.0f, true), colour (Role::dimText), juce::Justification::centred);
+    drawLabel (g, "COMING SOON", box.withY (box.getCentreY() + 2.0f).withHeight (12.0f), boldFont (8.0f),
+               colour (Role::dimText), juce::Justification::centred);
 }

@@ -109,14 +109,14 @@ void UpsellLink::paint (juce::Graphics& g)
 
 void UpsellLink::paintTexts (juce::Graphics& g, float left, float right) const
 {
-    const auto titleFont = CustomLookAndFeel::getPluginFont (12.0f, true);
+    const auto titleFont = boldFont (12.0f);
     const auto titleWidth = textWidth (titleFont, promo.productName);
     const auto title = contentArea().withX (std::min (left, right)).withWidth (titleWidth + 2.0f);
     drawLabel (g, promo.productName, title, titleFont, colour (Role::text));
 
     const auto lineX = title.getX() + titleWidth + titleGap;
     const auto line = title.withX (lineX).withWidth (std::max (0.0f, right - lineX));
-    drawFittedLabel (g, promo.line, line.toNearestInt(), CustomLookAndFeel::getPluginFont (11.0f, false),
+    drawFittedLabel (g, promo.line, line.toNearestInt(), regularFont (11.0f),
                      colour (Role::text).withAlpha (hovered ? 0.85f : 0.65f), 0.8f);
 }
 

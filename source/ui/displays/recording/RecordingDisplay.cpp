@@ -30,12 +30,12 @@ TagStyle styleOf (const LaneVerdict::CoachEvent& event)
 void paintHeader (juce::Graphics& g, plot::Area header)
 {
     g.setColour (colour (Role::dimText));
-    g.setFont (plot::boldFont (8.5f));
+    g.setFont (boldFont (8.5f));
     plot::textLeft (g, "THIS TAKE", header);
 
     if (UiPrefs::get().legends)
     {
-        g.setFont (plot::font (8.5f));
+        g.setFont (regularFont (8.5f));
         plot::textRight (g, "P = plosive pop    CLIP = clipped    last " + juce::String (spanSeconds) + " s", header);
     }
 }
@@ -145,7 +145,7 @@ void RecordingDisplay::paintTags (juce::Graphics& g, const Layout& layout) const
     constexpr float corner = 3.0f;
 
     const auto alert = colour (Role::alert);
-    g.setFont (plot::boldFont (8.5f));
+    g.setFont (boldFont (8.5f));
 
     for (const auto& event : events)
     {

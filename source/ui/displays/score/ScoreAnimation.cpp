@@ -6,7 +6,7 @@
 
 namespace
 {
-constexpr double countUpMs = 1400.0, easeSeconds = 0.2, longestStepSeconds = 0.1;
+constexpr double countUpMs = 1400.0, easeSeconds = 0.2;
 constexpr float arrivedWithin = 0.05f;
 } // namespace
 
@@ -30,8 +30,7 @@ void ScoreAnimation::setTarget (std::optional<int> score)
 
 bool ScoreAnimation::advance (double nowMs)
 {
-    const auto dtSeconds = std::clamp ((nowMs - lastStepMs) / 1000.0, 0.0, longestStepSeconds);
-    lastStepMs = nowMs;
+    const auto dtSeconds = easing::takeStep (lastStepMs, nowMs);
 
     if (! animating)
         return false;
@@ -48,9 +47,9 @@ void ScoreAnimation::countUp (double nowMs)
 {
     countUpStartMs = countUpStartMs.value_or (nowMs);
 
-    const auto remaining = 1.0 - std::clamp ((nowMs - *countUpStartMs) / countUpMs, 0.0, 1.0);
-    value = static_cast<float> ((1.0 - remaining * remaining * remaining) * target.value_or (0));
-    countingUp = remaining > 0.0;
+    const auto elapsedMs = nowMs - *countUpStartMs;
+    value = easing::easedOut (elapsedMs, countUpMs) * static_cast<float> (target.value_or (0));
+    countingUp = elapsedMs < countUpMs;
 }
 
 void ScoreAnimation::ease (double dtSeconds)

@@ -1,6 +1,8 @@
 #include "ui/displays/score/ScoreDial.h"
 
+#include "grading/LetterCase.h"
 #include "ui/look/Palette.h"
+#include "ui/look/Pointer.h"
 #include "ui/look/Rendered.h"
 #include "ui/look/Shapes.h"
 #include "ui/look/Text.h"
@@ -18,11 +20,6 @@ constexpr float hitsZoneStart = 0.8f; // hit vocals score 80 to 100
 constexpr float settledSeconds = 60.0f;
 constexpr int timeIndent = 66;
 constexpr float narrowestText = 0.8f;
-
-juce::Font boldFont (float height)
-{
-    return CustomLookAndFeel::getPluginFont (height, true);
-}
 
 juce::Font timeFont()
 {
@@ -105,7 +102,7 @@ void ScoreDial::setLinkHovered (bool hovered)
     if (! assignIfChanged (linkHovered, hovered))
         return;
 
-    setMouseCursor (hovered ? juce::MouseCursor::PointingHandCursor : juce::MouseCursor::NormalCursor);
+    pointer::showHand (*this, hovered);
     repaint (fixRow);
 }
 
@@ -147,7 +144,8 @@ void ScoreDial::paint (juce::Graphics& g)
     paintNumber (g);
 
     if (animation.hasScore())
-        drawFittedLabel (g, grade.toUpperCase(), scoreRow, boldFont (16.0f), colourForScore (score), narrowestText);
+        drawFittedLabel (g, letters::upperCase (grade), scoreRow, boldFont (16.0f), colourForScore (score),
+                         narrowestText);
 
     paintHeard (g);
     paintFixLine (g);

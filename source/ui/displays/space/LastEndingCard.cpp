@@ -1,5 +1,6 @@
 #include "ui/displays/space/LastEndingCard.h"
 
+#include "grading/LetterCase.h"
 #include "ui/displays/common/PlotPainting.h"
 
 #include <numeric>
@@ -24,7 +25,7 @@ struct Chart
 void paintGrid (juce::Graphics& g, const Chart& chart)
 {
     const auto dimText = colour (Role::dimText);
-    g.setFont (plot::font (8.5f));
+    g.setFont (regularFont (8.5f));
 
     for (const auto levelDb : { 0, -12, -24, -36 })
     {
@@ -84,7 +85,7 @@ void paintCorridor (juce::Graphics& g, const Chart& chart, const TailCorridor& c
     plot::strokeDashed (g, median, { 4.0f, 3.0f });
 
     const auto end = median.getCurrentPosition();
-    g.setFont (plot::boldFont (9.0f));
+    g.setFont (boldFont (9.0f));
     g.setColour (accent.brighter (0.35f));
     plot::textLeft (g, "hits", { end.x + 4.0f, end.y - 6.0f, 40.0f, 12.0f });
 }
@@ -158,9 +159,9 @@ void paintArtist (juce::Graphics& g, const Chart& chart, const juce::String& nam
     g.setColour (overlayGold);
     g.strokePath (plot::diamond (centre, 6.0f), juce::PathStrokeType (1.6f));
 
-    const auto font = plot::boldFont (9.0f);
+    const auto font = boldFont (9.0f);
     const auto label = Area (centre.x + 11.0f, centre.y - 6.0f, 0.0f, 12.0f).withRight (chart.area.getRight());
-    plot::paintLabel (g, plot::shortened (font, name.toLowerCase(), label.getWidth()), label, font, overlayGold);
+    plot::paintLabel (g, plot::shortened (font, letters::lowerCase (name), label.getWidth()), label, font, overlayGold);
 }
 
 juce::Colour tailColour (const LastEnding& ending, const TailCorridor& corridor)
@@ -174,7 +175,7 @@ juce::Colour tailColour (const LastEnding& ending, const TailCorridor& corridor)
 void paintVerdictLine (juce::Graphics& g, Area row, const LastEnding& ending, const TailCorridor& corridor)
 {
     juce::String text = "Next phrase came in before 100 ms";
-    g.setFont (plot::font (10.0f));
+    g.setFont (regularFont (10.0f));
     g.setColour (colour (Role::dimText));
 
     if (ending.tailDb)
@@ -189,7 +190,7 @@ void paintVerdictLine (juce::Graphics& g, Area row, const LastEnding& ending, co
         else
             text = "This one: wetter than the hits";
 
-        g.setFont (plot::boldFont (10.5f));
+        g.setFont (boldFont (10.5f));
         g.setColour (tailColour (ending, corridor));
     }
 
@@ -232,7 +233,7 @@ void LastEndingCard::paint (juce::Graphics& g, Area card) const
     plot::paintCard (g, card);
 
     auto inner = card.reduced (12.0f, 10.0f);
-    g.setFont (plot::boldFont (8.5f));
+    g.setFont (boldFont (8.5f));
     g.setColour (colour (Role::dimText));
     plot::textLeft (g, "LAST PHRASE ENDING", inner.removeFromTop (14.0f));
 
@@ -241,7 +242,7 @@ void LastEndingCard::paint (juce::Graphics& g, Area card) const
 
     if (! ending)
     {
-        g.setFont (plot::font (10.5f));
+        g.setFont (regularFont (10.5f));
         g.setColour (colour (Role::dimText).withAlpha (0.85f));
         g.drawFittedText ("Waiting for a phrase to end.\nThe tail after it shows here.", inner.toNearestInt(),
                           juce::Justification::centred, 3, 0.9f);

@@ -3,6 +3,7 @@
 #include "ui/displays/tabbar/TabIcons.h"
 #include "ui/look/Change.h"
 #include "ui/look/Palette.h"
+#include "ui/look/Pointer.h"
 #include "ui/look/Shapes.h"
 #include "ui/look/SoftTouch.h"
 #include "ui/look/Text.h"
@@ -90,7 +91,7 @@ void TabBar::setHovered (std::optional<TabId> tab)
     if (! assignIfChanged (hovered, tab))
         return;
 
-    setMouseCursor (tab ? juce::MouseCursor::PointingHandCursor : juce::MouseCursor::NormalCursor);
+    pointer::showHand (*this, tab.has_value());
     repaint();
 }
 
@@ -148,7 +149,7 @@ void TabBar::paintOpenTab (juce::Graphics& g) const
 
 void TabBar::paintContent (juce::Graphics& g, TabId tab, juce::Point<float> centre, juce::Colour ink) const
 {
-    const auto font = CustomLookAndFeel::getPluginFont (10.0f, true);
+    const auto font = boldFont (10.0f);
     const auto labelWidth = textWidth (font, tabs::title (tab));
     const auto left = centre.x - (iconSize + iconGap + labelWidth) / 2.0f;
     const auto labelX = left + iconSize + iconGap;

@@ -89,7 +89,7 @@ void drawRipples (juce::Graphics& g, Box box)
 
 void drawLetterS (juce::Graphics& g, Box box)
 {
-    g.setFont (CustomLookAndFeel::getPluginFont (1.05f * box.getHeight(), true));
+    g.setFont (boldFont (1.05f * box.getHeight()));
     g.drawText ("S", box, juce::Justification::centred, false);
 }
 } // namespace

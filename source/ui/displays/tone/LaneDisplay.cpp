@@ -2,6 +2,7 @@
 
 #include "analysis/LaneAudioProcessor.h"
 #include "analysis/TimeStamp.h"
+#include "grading/LetterCase.h"
 #include "ui/displays/common/PlotPainting.h"
 
 namespace
@@ -127,7 +128,7 @@ void LaneDisplay::paintContent (juce::Graphics& g)
     if (hasCurves())
         paintVoice (g);
     else
-        drawLabel (g, "Play your vocal - Auralyx listens for a few seconds", area(), plot::font (12.0f),
+        drawLabel (g, "Play your vocal - Auralyx listens for a few seconds", area(), regularFont (12.0f),
                    colour (Role::dimText).withMultipliedAlpha (0.7f), juce::Justification::centred);
 
     paintPills (g, pills(), axes().xOf (pillHz), area());
@@ -171,10 +172,10 @@ std::vector<Pill> LaneDisplay::pills() const
     if (hasCurves() && preview.isLabelled())
         result.push_back ({ "WITH Lumbra", PreviewFade::lineColour(), yOf (previewCurve()), true });
 
-    result.push_back ({ lane->display.toUpperCase(), colour (Role::good), yOf (corridor.middle) });
+    result.push_back ({ letters::upperCase (lane->display), colour (Role::good), yOf (corridor.middle) });
 
     if (overlayCurve.opacity > 0.5f)
-        result.push_back ({ overlayCurve.artist->name.toUpperCase(), overlayGold, yOf (overlayCurve.curve) });
+        result.push_back ({ letters::upperCase (overlayCurve.artist->name), overlayGold, yOf (overlayCurve.curve) });
 
     return result;
 }

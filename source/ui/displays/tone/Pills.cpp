@@ -32,7 +32,7 @@ void paintPills (juce::Graphics& g, std::vector<Pill> pills, float right, juce::
 {
     constexpr float corner = 4.0f;
 
-    const auto font = plot::boldFont (9.5f);
+    const auto font = boldFont (9.5f);
     stack (pills, area);
 
     for (const auto& pill : pills)

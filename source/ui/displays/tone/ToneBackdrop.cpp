@@ -90,7 +90,7 @@ void paintArtist (juce::Graphics& g, const ToneAxes& axes, const OverlayCurve& o
 void paintLabels (juce::Graphics& g, const ToneAxes& axes)
 {
     const auto bottom = axes.area.getBottom();
-    g.setFont (plot::font (9.0f));
+    g.setFont (regularFont (9.0f));
     g.setColour (colour (Role::dimText).withAlpha (0.85f));
 
     for (const auto levelDb : gridLevelsDb)
@@ -99,7 +99,7 @@ void paintLabels (juce::Graphics& g, const ToneAxes& axes)
     for (const auto& [hz, label] : gridFrequencies)
         plot::textCentred (g, label, { axes.xOf (hz) - 20.0f, bottom - 20.0f, 40.0f, 14.0f });
 
-    g.setFont (plot::boldFont (8.5f));
+    g.setFont (boldFont (8.5f));
     g.setColour (colour (Role::dimText).withAlpha (0.55f));
 
     for (const auto& region : regions)
@@ -111,7 +111,7 @@ void paintLabels (juce::Graphics& g, const ToneAxes& axes)
 void paintLegendLine (juce::Graphics& g, const ToneBackdrop& backdrop)
 {
     const auto separator = juce::String::fromUTF8 ("  ·  ");
-    const auto font = plot::font (10.0f);
+    const auto font = regularFont (10.0f);
     const auto seconds = numbers::fixed (backdrop.averagingSeconds, backdrop.averagingSeconds < 2.0f ? 1 : 0);
     const auto text = backdrop.lane->display + separator + juce::String (backdrop.lane->n) + " hit vocals" + separator
                       + seconds + " s average";

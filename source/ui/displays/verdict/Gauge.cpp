@@ -1,5 +1,6 @@
 #include "ui/displays/verdict/Gauge.h"
 
+#include "grading/LetterCase.h"
 #include "ui/look/Palette.h"
 #include "ui/look/Rendered.h"
 #include "ui/look/Shapes.h"
@@ -50,8 +51,8 @@ void Gauge::paint (juce::Graphics& g, const juce::Component& owner, lane::Layer&
     g.fillRect (barAt (advice.marker, 1.0f, 6.0f));
 
     const auto hitsCaption = captionAt (band().getCentreX(), 40.0f);
-    drawLabel (g, "hits", hitsCaption, CustomLookAndFeel::getPluginFont (10.0f, false),
-               colour (Role::accent).brighter (0.3f).withAlpha (0.9f), juce::Justification::centred);
+    drawLabel (g, "hits", hitsCaption, regularFont (10.0f), colour (Role::accent).brighter (0.3f).withAlpha (0.9f),
+               juce::Justification::centred);
 
     if (advice.hasArtistMarker)
         paintArtist (g, hitsCaption);
@@ -76,8 +77,8 @@ void Gauge::paintArtist (juce::Graphics& g, juce::Rectangle<float> hitsCaption) 
 {
     shapes::fillRounded (g, barAt (advice.artistMarker, 2.0f, 14.0f), 1.0f, overlayGold);
 
-    const auto name = advice.artistName.toUpperCase();
-    const auto font = CustomLookAndFeel::getPluginFont (9.5f, true);
+    const auto name = letters::upperCase (advice.artistName);
+    const auto font = boldFont (9.5f);
     const auto room = track.reduced (1.0f, 0.0f);
 
     auto caption = captionAt (xOf (advice.artistMarker), textWidth (font, name) + 6.0f);

@@ -14,11 +14,6 @@ constexpr int gapWithTips = 3, gapWithoutTips = 10;
 constexpr float badgeHeight = 17.0f, contextGap = 10.0f, narrowestSubhead = 90.0f;
 constexpr float widestGauge = 380.0f, narrowestGauge = 40.0f, largestLabelShare = 0.34f;
 
-juce::Font font (float height, bool bold)
-{
-    return CustomLookAndFeel::getPluginFont (height, bold);
-}
-
 bool looksTheSame (const TabAdvice& a, const TabAdvice& b)
 {
     const auto same = [&] (auto... fields) { return (isSame (a.*fields, b.*fields) && ...); };
@@ -105,7 +100,7 @@ float VerdictBlock::paintBadge (juce::Graphics& g) const
 {
     const auto* text = stateLabel (advice.state);
     const auto ink = colourForState (advice.state);
-    const auto badgeFont = font (10.0f, true);
+    const auto badgeFont = boldFont (10.0f);
     const auto width = textWidth (badgeFont, text) + 16.0f;
     const auto place = contextRow.toFloat().removeFromLeft (width);
     const auto badge = place.withSizeKeepingCentre (width, badgeHeight);
@@ -124,13 +119,13 @@ void VerdictBlock::paintSubhead (juce::Graphics& g, float left) const
     if (repeatsHeadline || space.getWidth() < narrowestSubhead)
         return;
 
-    drawFittedLabel (g, advice.subhead, space.toNearestInt(), font (12.0f, false),
+    drawFittedLabel (g, advice.subhead, space.toNearestInt(), regularFont (12.0f),
                      isListening() ? colour (Role::dimText) : colour (Role::text).withAlpha (0.88f), 0.85f);
 }
 
 void VerdictBlock::paintHeadline (juce::Graphics& g) const
 {
-    drawFittedLabel (g, advice.headline, headlineRow, font (19.5f, true),
+    drawFittedLabel (g, advice.headline, headlineRow, boldFont (19.5f),
                      colour (isListening() ? Role::dimText : Role::text), 0.72f);
 }
 
@@ -143,13 +138,13 @@ void VerdictBlock::paintAction (juce::Graphics& g) const
     const auto isMove = isFix || advice.state == State::Note;
     const auto ink = isMove ? colourForState (advice.state).withAlpha (isFix ? 0.92f : 0.8f) : colour (Role::dimText);
 
-    drawFittedLabel (g, isMove ? rightArrow() + "  " + advice.action : advice.action, actionRow, font (13.5f, isMove),
-                     ink, 0.75f);
+    drawFittedLabel (g, isMove ? rightArrow() + "  " + advice.action : advice.action, actionRow,
+                     CustomLookAndFeel::getPluginFont (13.5f, isMove), ink, 0.75f);
 }
 
 void VerdictBlock::paintGaugeRow (juce::Graphics& g)
 {
-    const auto labelFont = font (10.5f, false), numberFont = font (24.0f, true);
+    const auto labelFont = regularFont (10.5f), numberFont = boldFont (24.0f);
     const auto row = gaugeRow.toFloat();
     const auto labelWidth =
         std::min (textWidth (labelFont, advice.gaugeLabel) + 12.0f, largestLabelShare * row.getWidth());

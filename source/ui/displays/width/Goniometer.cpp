@@ -36,7 +36,7 @@ void paintAxes (juce::Graphics& g, Area bounds)
         g.drawDashedLine ({ centre.translated (dx, -slant), centre.translated (-dx, slant) }, dashes, 2);
 
     const Area label (20.0f, 14.0f);
-    g.setFont (plot::boldFont (10.0f));
+    g.setFont (boldFont (10.0f));
     g.setColour (colour (Role::dimText));
     plot::textCentred (g, "M", label.withCentre ({ centre.x, bounds.getY() - 9.0f }));
     plot::textCentred (g, "L", label.withCentre (centre.translated (-slant - 12.0f, -slant - 11.0f)));

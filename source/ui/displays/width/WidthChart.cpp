@@ -1,5 +1,6 @@
 #include "ui/displays/width/WidthChart.h"
 
+#include "grading/LetterCase.h"
 #include "ui/displays/common/PlotPainting.h"
 #include "ui/displays/common/Runs.h"
 #include "ui/look/Layer.h"
@@ -121,8 +122,8 @@ void paintHitBand (juce::Graphics& g, const WidthScale& scale, const HitRange& h
     mirroredDashes (g, scale, widthOfSideToMid (hits.median), { 5.0f, 4.0f }, 0.0f);
 
     plot::paintLabel (g, "hits " + percentNumber (narrowest) + "-" + percentText (widest),
-                      { scale.xOf (widest) + 5.0f, scale.chart.getBottom() - 18.0f, 110.0f, 14.0f },
-                      plot::boldFont (10.0f), accent.brighter (0.4f));
+                      { scale.xOf (widest) + 5.0f, scale.chart.getBottom() - 18.0f, 110.0f, 14.0f }, boldFont (10.0f),
+                      accent.brighter (0.4f));
 }
 
 void paintLabels (juce::Graphics& g, const WidthScale& scale)
@@ -139,7 +140,7 @@ void paintLabels (juce::Graphics& g, const WidthScale& scale)
     g.setColour (dimText.withAlpha (0.35f));
     plot::horizontalLine (g, scale.plot, scale.yOf (0));
 
-    g.setFont (plot::font (9.0f));
+    g.setFont (regularFont (9.0f));
     g.setColour (dimText.withAlpha (0.75f));
 
     for (const auto seconds : { halfway, WidthScale::spanSeconds })
@@ -149,7 +150,7 @@ void paintLabels (juce::Graphics& g, const WidthScale& scale)
     plot::textRight (g, "now", beside (0));
     plot::textCentred (g, "mono", above (0.0f));
 
-    g.setFont (plot::boldFont (10.0f));
+    g.setFont (boldFont (10.0f));
     g.setColour (colour (Role::text).withAlpha (0.75f));
     plot::textCentred (g, "L", above (-1.0f));
     plot::textCentred (g, "R", above (1.0f));
@@ -200,7 +201,7 @@ void WidthChart::paintMarkers (juce::Graphics& g, std::optional<float> ownWidth,
                                const juce::String& artistName) const
 {
     const auto ownInk = colour (Role::marker).withAlpha (0.9f);
-    const auto font = plot::boldFont (10.5f);
+    const auto font = boldFont (10.5f);
     const auto labelBeside = [&] (float width, float top)
     {
         return Area (scale.xOf (width) + 5.0f, scale.chart.getY() + top, 0.0f, 14.0f)
@@ -226,7 +227,8 @@ void WidthChart::paintMarkers (juce::Graphics& g, std::optional<float> ownWidth,
         // A long name gives way, so that the figure is always there.
         const auto label = labelBeside (*artistWidth, 24.0f);
         const auto figure = " " + percentText (*artistWidth);
-        const auto name = plot::shortened (font, artistName.toLowerCase(), label.getWidth() - textWidth (font, figure));
+        const auto name =
+            plot::shortened (font, letters::lowerCase (artistName), label.getWidth() - textWidth (font, figure));
         plot::paintLabel (g, name + figure, label, font, plot::overlayInk());
     }
 }
@@ -235,7 +237,7 @@ void WidthChart::paintMonoNotice (juce::Graphics& g) const
 {
     constexpr auto notice = "One mono track: nothing to spread. Measure the vocal bus to include doubles and effects.";
 
-    const auto font = plot::font (10.0f);
+    const auto font = regularFont (10.0f);
     const auto width = std::min (textWidth (font, notice) + 24.0f, scale.chart.getWidth());
     const auto box = scale.chart.withSizeKeepingCentre (width, 22.0f);
 
@@ -249,7 +251,7 @@ void WidthChart::paintPhaseNotice (juce::Graphics& g) const
 {
     const auto row = scale.chart.withTrimmedTop (markerInset).withHeight (14.0f);
 
-    g.setFont (plot::boldFont (9.5f));
+    g.setFont (boldFont (9.5f));
     g.setColour (colour (Role::alert));
     plot::textLeft (g, "out of phase", row);
     plot::textRight (g, "out of phase", row);

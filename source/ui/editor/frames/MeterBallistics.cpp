@@ -8,7 +8,7 @@ void MeterBallistics::animateMeters (double nowMs, const RollingStats::ShortTerm
     constexpr double longestStepSeconds = 0.2, staleMs = 300.0, riseSeconds = 0.048, fallSeconds = 0.116;
     constexpr float peakFallDbPerSecond = 20.0f;
 
-    const auto seconds = juce::jlimit (0.0, longestStepSeconds, (nowMs - std::exchange (lastStepMs, nowMs)) / 1000.0);
+    const auto seconds = easing::takeStep (lastStepMs, nowMs, longestStepSeconds);
 
     if (assignIfChanged (readingSeen, readingCount))
         lastReadingMs = nowMs;

@@ -1,11 +1,12 @@
 #include "ui/panels/header/ArtistLink.h"
 
+#include "grading/LetterCase.h"
 #include "ui/look/Change.h"
 #include "ui/look/Palette.h"
+#include "ui/look/Pointer.h"
 #include "ui/look/Shapes.h"
 #include "ui/look/Text.h"
 #include "ui/panels/header/HeaderKey.h"
-#include "ui/panels/Pointer.h"
 
 namespace
 {
@@ -48,7 +49,7 @@ float ArtistLink::nameWidth() const
     if (artistName.isEmpty())
         return textWidth (valueFont(), noArtist);
 
-    return dotSlotWidth + std::min (widestName, textWidth (valueFont(), artistName.toUpperCase()));
+    return dotSlotWidth + std::min (widestName, textWidth (valueFont(), letters::upperCase (artistName)));
 }
 
 int ArtistLink::preferredWidth() const
@@ -127,6 +128,6 @@ void ArtistLink::paintName (juce::Graphics& g, juce::Rectangle<float> room, bool
 
     g.setColour (overlayGold);
     g.fillEllipse (shapes::circle ({ dotSlot.getX() + dotRadius, dotSlot.getCentreY() }, dotRadius));
-    drawFittedLabel (g, artistName.toUpperCase(), room.toNearestInt(), valueFont(),
+    drawFittedLabel (g, letters::upperCase (artistName), room.toNearestInt(), valueFont(),
                      hovered ? overlayGold.brighter (0.2f) : overlayGold, narrowestSqueeze);
 }

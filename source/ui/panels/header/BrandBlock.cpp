@@ -3,8 +3,8 @@
 #include "ui/look/Change.h"
 #include "ui/look/Links.h"
 #include "ui/look/Palette.h"
+#include "ui/look/Pointer.h"
 #include "ui/look/Text.h"
-#include "ui/panels/Pointer.h"
 
 #include <BinaryData.h>
 

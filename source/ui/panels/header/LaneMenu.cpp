@@ -1,11 +1,12 @@
 #include "ui/panels/header/LaneMenu.h"
 
+#include "grading/LetterCase.h"
 #include "ui/look/Change.h"
 #include "ui/look/Palette.h"
+#include "ui/look/Pointer.h"
 #include "ui/look/Shapes.h"
 #include "ui/look/Text.h"
 #include "ui/panels/header/HeaderKey.h"
-#include "ui/panels/Pointer.h"
 
 namespace
 {
@@ -50,7 +51,7 @@ int LaneMenu::preferredWidth() const
     auto widestLabel = 0.0f;
 
     for (const auto& label : labels)
-        widestLabel = std::max (widestLabel, textWidth (valueFont(), label.toUpperCase()));
+        widestLabel = std::max (widestLabel, textWidth (valueFont(), letters::upperCase (label)));
 
     return 2 * fullArrowWidth
            + juce::roundToInt (std::min (widestKey, captionWidth() + widestLabel + paddingAndChevron));
@@ -113,7 +114,7 @@ void LaneMenu::paint (juce::Graphics& g)
 void LaneMenu::paintKey (juce::Graphics& g, bool hovered) const
 {
     constexpr float chevronWidth = 10.0f, spareWidth = 6.0f;
-    const auto label = labelFor (current).toUpperCase();
+    const auto label = letters::upperCase (labelFor (current));
 
     auto room = headerKey::paintFace (g, keyArea(), hovered, pressed);
     headerKey::paintChevron (g, room.removeFromRight (chevronWidth).getCentre(), hovered, pressed);

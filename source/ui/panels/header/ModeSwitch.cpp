@@ -1,11 +1,12 @@
 #include "ui/panels/header/ModeSwitch.h"
 
 #include "ui/look/Change.h"
+#include "ui/look/Easing.h"
 #include "ui/look/Palette.h"
+#include "ui/look/Pointer.h"
 #include "ui/look/Shapes.h"
 #include "ui/look/SoftTouch.h"
 #include "ui/look/Text.h"
-#include "ui/panels/Pointer.h"
 
 namespace
 {
@@ -51,7 +52,7 @@ void ModeSwitch::setSelected (int index, bool notify)
 
 bool ModeSwitch::slideThumb (double elapsedMs)
 {
-    shown = std::lerp (slideFrom, static_cast<float> (selected), easedOut (elapsedMs, slideMs));
+    shown = std::lerp (slideFrom, static_cast<float> (selected), easing::easedOut (elapsedMs, slideMs));
     repaint();
     return elapsedMs < slideMs;
 }

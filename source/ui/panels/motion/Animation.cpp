@@ -54,9 +54,3 @@ void Animation::advance (double gapMs)
     if (! step (elapsedMs))
         stop();
 }
-
-float easedOut (double elapsedMs, double durationMs)
-{
-    const auto left = 1.0 - std::clamp (elapsedMs / durationMs, 0.0, 1.0);
-    return static_cast<float> (1.0 - left * left * left);
-}

@@ -35,6 +35,3 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE (Animation)
 };
-
-/** How far a move has come, from 0 to 1: quick at first, and easing into its end. */
-float easedOut (double elapsedMs, double durationMs);

@@ -1,5 +1,6 @@
 #include "ui/panels/picker/ArtistGrid.h"
 
+#include "grading/LetterCase.h"
 #include "ui/look/SoftTouch.h"
 #include "ui/panels/picker/PickerStyle.h"
 
@@ -32,7 +33,8 @@ void ArtistGrid::filter (const juce::String& text, const juce::String& genre)
     shown.clear();
 
     for (const auto& artist : artists)
-        if (text.isNotEmpty() ? artist.name.containsIgnoreCase (text) : genre.isEmpty() || artist.genre == genre)
+        if (text.isNotEmpty() ? letters::lowerCase (artist.name).contains (letters::lowerCase (text))
+                              : genre.isEmpty() || artist.genre == genre)
             shown.push_back (&artist);
 
     setSize (getWidth(), heightFor (shown.size()));

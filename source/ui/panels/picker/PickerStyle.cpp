@@ -2,16 +2,6 @@
 
 namespace picker
 {
-juce::Font regularFont (float height)
-{
-    return CustomLookAndFeel::getPluginFont (height, false);
-}
-
-juce::Font boldFont (float height)
-{
-    return CustomLookAndFeel::getPluginFont (height, true);
-}
-
 juce::Colour keyInk (bool lit, float restingAlpha)
 {
     return colour (Role::text).withAlpha (lit ? 1.0f : restingAlpha);

@@ -12,9 +12,6 @@ constexpr float sideMargin = 16.0f;
 constexpr float endMargin = 14.0f; ///< above and below a section
 constexpr float keyRadius = 7.0f;
 
-juce::Font regularFont (float height);
-juce::Font boldFont (float height);
-
 /** The text colour: at full strength when lit, otherwise at the given alpha. */
 juce::Colour keyInk (bool lit, float restingAlpha);
 

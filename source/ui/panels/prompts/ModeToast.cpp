@@ -1,9 +1,9 @@
 #include "ui/panels/prompts/ModeToast.h"
 
 #include "ui/look/Palette.h"
+#include "ui/look/Pointer.h"
 #include "ui/look/Shapes.h"
 #include "ui/look/Text.h"
-#include "ui/panels/Pointer.h"
 #include "ui/panels/prompts/PromptPainting.h"
 
 namespace

@@ -2,7 +2,7 @@
 
 #include "ui/look/Change.h"
 #include "ui/look/Palette.h"
-#include "ui/panels/Pointer.h"
+#include "ui/look/Pointer.h"
 #include "ui/panels/prompts/PromptPainting.h"
 
 namespace

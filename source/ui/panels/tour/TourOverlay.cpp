@@ -1,8 +1,9 @@
 #include "ui/panels/tour/TourOverlay.h"
 
+#include "ui/look/Easing.h"
 #include "ui/look/Palette.h"
+#include "ui/look/Pointer.h"
 #include "ui/look/Shapes.h"
-#include "ui/panels/Pointer.h"
 
 namespace
 {
@@ -70,7 +71,7 @@ void TourOverlay::goToStep (size_t index)
 
 bool TourOverlay::moveHole (double elapsedMs)
 {
-    holeProgress = easedOut (elapsedMs, holeMoveMs);
+    holeProgress = easing::easedOut (elapsedMs, holeMoveMs);
     repaint();
     return elapsedMs < holeMoveMs;
 }
