@@ -75,6 +75,11 @@ juce::String signedDb (double value, int decimals)
     return signedNumber (value, decimals) + " dB";
 }
 
+juce::String signedDbRange (double low, double high, int decimals)
+{
+    return signedNumber (low, decimals) + " to " + signedDb (high, decimals);
+}
+
 juce::String agoText (double seconds)
 {
     return seconds < nowSeconds ? juce::String ("now") : numbers::fixed (seconds, 1) + " s ago";

@@ -29,6 +29,9 @@ juce::String signedNumber (double value, int decimals);
 /** "+2.5 dB". */
 juce::String signedDb (double value, int decimals);
 
+/** "-1.5 to +3.0 dB". */
+juce::String signedDbRange (double low, double high, int decimals);
+
 /** "now", "2.3 s ago". */
 juce::String agoText (double seconds);
 } // namespace lane

@@ -30,6 +30,16 @@ TEST_F (DynamicsDisplayTest, PeaksLineLiesAtTheCrestAndTurnsRedOutsideTheBand)
     EXPECT_EQ (tipAt (400, 72), "!Your peaks: 21.0 dB over your body | 3.0 dB more dynamic than the hits");
 }
 
+TEST_F (DynamicsDisplayTest, PeaksOffTheTopOfTheScaleKeepTheirLabel)
+{
+    verdict.crestDb = 30.0f;
+    feed();
+
+    const auto picture = test::render (display, 2.0f);
+    test::savePicture (picture, "dynamics-off-the-scale");
+    EXPECT_GT (test::findPixels (picture, juce::Rectangle (48, 4, 140, 16) * 2, colour (Role::alert), 40).count, 50);
+}
+
 TEST_F (DynamicsDisplayTest, TipsNameWhatIsUnderThePointer)
 {
     feed();

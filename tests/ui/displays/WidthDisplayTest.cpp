@@ -66,6 +66,37 @@ TEST_F (WidthDisplayTest, TopLineTellsTheLean)
     EXPECT_EQ (tipAt (200, scale.chart.getY()), "Right now: 25% wide | Leans left 33%");
 }
 
+TEST_F (WidthDisplayTest, NewDataRepaintsTheHistoryAloneUnlessATipMayLieBeyondIt)
+{
+    feedSteady (-3.0f, 0.0f);
+    window->takeRepaintedArea();
+    feed();
+    EXPECT_LT (window->takeRepaintedArea().getRight(), scale.goniometer.getX());
+
+    ASSERT_NE (tipAt (scale.xOf (0.82f), 200), "");
+    window->takeRepaintedArea();
+
+    verdict.mono = true; // which takes the tip away
+    feed();
+    display.advance (32.0);
+    EXPECT_EQ (window->takeRepaintedArea(), display.getLocalBounds());
+}
+
+TEST_F (WidthDisplayTest, OwnLabelStepsDownFromUnderThePhaseNotice)
+{
+    verdict.phaseProblem = true;
+    feedSteady (0.0f, 0.0f);
+
+    const auto picture = test::render (display, 2.0f);
+    test::savePicture (picture, "width-out-of-phase");
+
+    const auto corner = scale.chart.withX (scale.xOf (1.0f) + 4.0f).withSize (50.0f, 60.0f).toNearestInt() * 2;
+    const auto notice = test::findPixels (picture, corner.withHeight (40), colour (Role::alert), 24);
+    const auto label = test::findPixels (picture, corner, colour (Role::marker), 40);
+    ASSERT_GT (notice.count, 0);
+    EXPECT_GT (label.bounds.getY(), notice.bounds.getBottom());
+}
+
 TEST_F (WidthDisplayTest, GoniometerDrawsMonoUprightAndOneSideOnItsDiagonal)
 {
     const auto centre = display.getGoniometerBounds().getCentre();
@@ -81,6 +112,13 @@ TEST_F (WidthDisplayTest, GoniometerDrawsMonoUprightAndOneSideOnItsDiagonal)
     EXPECT_TRUE (cloudOf (0.001f, 0.001f).isEmpty());
     EXPECT_TRUE (cloudOf (std::nanf (""), 1.0f).isEmpty());
 }
+
+TEST_F (WidthDisplayTest, Scratch)
+{
+    verdict.mono = true;
+    feedSteady (-60.0f, 0.0f);
+    for (int w : { 540, 590, 800 }) { display.setSize (w, 250); test::savePicture (test::render (display), "mono" + juce::String (w)); }
+} // scratch
 
 TEST (WidthHistory, DropsQuietFramesAndSpikesAndHighsTooShortToRead)
 {

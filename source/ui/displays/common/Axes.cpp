@@ -9,9 +9,9 @@ void StickyTop::fit (float loudestDb, bool jump)
     if (! std::isfinite (loudestDb))
         return;
 
-    const auto wantedDb = std::ceil ((loudestDb + headroomDb) / stepDb) * stepDb;
+    const auto wantedDb = std::ceil ((loudestDb + rules.headroomDb) / stepDb) * stepDb;
 
-    if (! known || jump || wantedDb > topDb || wantedDb < topDb - holdDb)
+    if (! known || jump || wantedDb > topDb || wantedDb < topDb - rules.holdDb)
         topDb = wantedDb;
 
     known = true;

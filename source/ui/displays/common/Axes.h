@@ -42,13 +42,20 @@ constexpr float unmeasuredLevelDb = -150.0f;
 class StickyTop
 {
 public:
-    StickyTop (float initialDb, float headroom, float hold) : topDb (initialDb), headroomDb (headroom), holdDb (hold) {}
+    struct Rules
+    {
+        float initialDb, headroomDb;
+        float holdDb; // the largest drop that leaves the top where it is
+    };
+
+    explicit StickyTop (Rules rulesToKeep) : rules (rulesToKeep), topDb (rules.initialDb) {}
 
     void fit (float loudestDb, bool jump);
     float get() const { return topDb; }
 
 private:
-    float topDb, headroomDb, holdDb;
+    Rules rules;
+    float topDb;
     bool known = false;
 };
 

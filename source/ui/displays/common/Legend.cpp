@@ -1,6 +1,7 @@
 #include "ui/displays/common/Legend.h"
 
-#include "ui/displays/common/PlotPainting.h"
+#include "ui/look/Palette.h"
+#include "ui/look/Text.h"
 #include "ui/look/UiPrefs.h"
 
 namespace
@@ -12,9 +13,8 @@ float legendItem (juce::Graphics& g, float right, float centreY, const LegendIte
     const auto width = textWidth (font, item.text);
     const auto left = right - width;
 
-    g.setFont (font);
-    g.setColour (colour (Role::dimText).brighter (0.2f));
-    plot::textLeft (g, item.text, { left, centreY - 7.0f, width + 2.0f, 14.0f });
+    drawLabel (g, item.text, { left, centreY - 7.0f, width + 2.0f, 14.0f }, font,
+               colour (Role::dimText).brighter (0.2f));
 
     g.setColour (item.colour);
     g.fillEllipse (left - 10.0f, centreY - 3.0f, 6.0f, 6.0f);

@@ -26,19 +26,12 @@ juce::String shortened (const juce::Font& face, juce::String text, float width)
     return text + ellipsis;
 }
 
-void textLeft (juce::Graphics& g, const juce::String& text, Area box)
+void paintParagraph (juce::Graphics& g, const juce::String& text, Area box, const juce::Font& face, juce::Colour ink,
+                     Fitting fitting, juce::Justification placing)
 {
-    g.drawText (text, box, juce::Justification::centredLeft, false);
-}
-
-void textRight (juce::Graphics& g, const juce::String& text, Area box)
-{
-    g.drawText (text, box, juce::Justification::centredRight, false);
-}
-
-void textCentred (juce::Graphics& g, const juce::String& text, Area box)
-{
-    g.drawText (text, box, juce::Justification::centred, false);
+    g.setFont (face);
+    g.setColour (ink);
+    g.drawFittedText (text, box.toNearestInt(), placing, fitting.mostLines, fitting.minimumScale);
 }
 
 void paintLabel (juce::Graphics& g, const juce::String& text, Area box, const juce::Font& face, juce::Colour ink,
@@ -47,6 +40,23 @@ void paintLabel (juce::Graphics& g, const juce::String& text, Area box, const ju
     const auto inked = placing.appliedToRectangle (Area (textWidth (face, text), face.getHeight()), box);
     shapes::fillRounded (g, inked.expanded (3.0f, 1.0f), 3.0f, colour (Role::background).withAlpha (0.72f));
     drawLabel (g, text, box, face, ink, placing);
+}
+
+void paintTag (juce::Graphics& g, const juce::String& text, juce::Point<float> topRight, juce::Colour ink, bool lit)
+{
+    constexpr float corner = 4.0f, padding = 7.0f;
+
+    const auto face = boldFont (9.5f);
+    const auto width = textWidth (face, text) + 2.0f * padding;
+    const Area box (topRight.x - width, topRight.y, width, tagHeight);
+
+    shapes::fillRounded (g, box, corner, colour (Role::well).withAlpha (0.92f));
+
+    if (lit)
+        shapes::fillRounded (g, box, corner, ink.withAlpha (0.16f));
+
+    shapes::outlineInside (g, box, corner, ink.withAlpha (0.6f));
+    drawLabel (g, text, box, face, ink, juce::Justification::centred);
 }
 
 juce::Colour cardColour()
@@ -67,11 +77,15 @@ void drawAroundCard (juce::Graphics& g, const lane::Layer& layer, Area card)
     layer.draw (g);
 }
 
+void paintAxisLabel (juce::Graphics& g, const juce::String& text, Area box, float alpha, juce::Justification placing)
+{
+    drawLabel (g, text, box, regularFont (10.0f), colour (Role::dimText).withAlpha (alpha), placing);
+}
+
 void paintEmptyText (juce::Graphics& g, const juce::String& text, Area box, float fontHeight)
 {
-    g.setColour (colour (Role::dimText).withAlpha (0.8f));
-    g.setFont (regularFont (fontHeight));
-    textCentred (g, text, box);
+    drawLabel (g, text, box, regularFont (fontHeight), colour (Role::dimText).withAlpha (0.8f),
+               juce::Justification::centred);
 }
 
 void horizontalLine (juce::Graphics& g, Area span, float y)
@@ -104,6 +118,12 @@ void strokeDashed (juce::Graphics& g, const juce::Path& path, Dashes dashes)
     juce::Path dashed;
     juce::PathStrokeType (dashes.thickness).createDashedStroke (dashed, path, lengths, 2);
     g.fillPath (dashed);
+}
+
+void strokeCurve (juce::Graphics& g, const juce::Path& path, juce::Colour tint, float thickness)
+{
+    g.setColour (tint);
+    g.strokePath (path, shapes::roundStroke (thickness));
 }
 
 void fillAndOutline (juce::Graphics& g, const juce::Path& path, juce::Colour fill, juce::Colour outline,
@@ -145,10 +165,8 @@ void paintSecondsGrid (juce::Graphics& g, Area plot, int spanSeconds)
 
 void paintTimeLabels (juce::Graphics& g, Area row, int spanSeconds, float alpha)
 {
-    g.setFont (regularFont (9.0f));
-    g.setColour (colour (Role::dimText).withAlpha (alpha));
-    textLeft (g, juce::String (spanSeconds) + " s ago", row.withWidth (80.0f));
-    textRight (g, "now", row.withLeft (row.getRight() - 60.0f));
+    paintAxisLabel (g, juce::String (spanSeconds) + " s ago", row.withWidth (80.0f), alpha);
+    paintAxisLabel (g, "now", row.withLeft (row.getRight() - 60.0f), alpha, juce::Justification::centredRight);
 }
 
 void paintLevelGrid (juce::Graphics& g, Area plot, const LevelAxis& axis, int stepDb, const juce::String& unit,
@@ -158,7 +176,6 @@ void paintLevelGrid (juce::Graphics& g, Area plot, const LevelAxis& axis, int st
 
     const auto timeRow = Area (plot.getX(), plot.getBottom() - 20.0f, plot.getWidth(), 14.0f).reduced (8.0f, 0.0f);
     const auto highestDb = (int) std::floor (axis.topDb / (float) stepDb) * stepDb;
-    g.setFont (regularFont (9.0f));
 
     for (auto levelDb = highestDb; (float) levelDb > axis.topDb - axis.spanDb; levelDb -= stepDb)
     {
@@ -168,10 +185,7 @@ void paintLevelGrid (juce::Graphics& g, Area plot, const LevelAxis& axis, int st
 
         // The lowest label gives way to the time label in the same corner.
         if (const Area label (timeRow.getX(), y - 15.0f, 80.0f, 14.0f); ! label.reduced (3.0f).intersects (timeRow))
-        {
-            g.setColour (colour (Role::dimText).withAlpha (labelAlpha));
-            textLeft (g, juce::String (levelDb) + " " + unit, label);
-        }
+            paintAxisLabel (g, juce::String (levelDb) + " " + unit, label, labelAlpha);
     }
 
     paintTimeLabels (g, timeRow, spanSeconds, labelAlpha);

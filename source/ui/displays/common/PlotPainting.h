@@ -8,8 +8,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-/** The strokes, labels and furniture that the tab displays have in common. Unless a function takes a colour or
-    a font, it draws with the context's current one. */
+/** The strokes, labels and furniture that the tab displays have in common. A line that is not given
+    a colour takes the context's current one. */
 namespace plot
 {
 using Area = juce::Rectangle<float>;
@@ -20,14 +20,24 @@ juce::String oneDecimal (float value);
 /** The text, cut and ended with an ellipsis if it is wider than this. */
 juce::String shortened (const juce::Font&, juce::String text, float width);
 
-/** One line, vertically centred, without an ellipsis. */
-void textLeft (juce::Graphics&, const juce::String&, Area);
-void textRight (juce::Graphics&, const juce::String&, Area);
-void textCentred (juce::Graphics&, const juce::String&, Area);
+struct Fitting
+{
+    int mostLines;
+    float minimumScale;
+};
+
+/** A text that may wrap, and is squeezed before it is cut. */
+void paintParagraph (juce::Graphics&, const juce::String&, Area, const juce::Font&, juce::Colour, Fitting,
+                     juce::Justification = juce::Justification::centred);
 
 /** A label that data may pass behind: it gets a patch of the background, so that it stays readable. */
 void paintLabel (juce::Graphics&, const juce::String&, Area, const juce::Font&, juce::Colour,
                  juce::Justification = juce::Justification::centredLeft);
+
+constexpr float tagHeight = 16.0f;
+
+/** A name in an outlined box, to go beside its curve. A lit one is tinted as well. */
+void paintTag (juce::Graphics&, const juce::String&, juce::Point<float> topRight, juce::Colour, bool lit = false);
 
 constexpr float cardCorner = 8.0f;
 
@@ -37,6 +47,10 @@ void paintCard (juce::Graphics&, Area);
 
 /** Draws a layer except where a card will cover it, which saves copying a third of it. */
 void drawAroundCard (juce::Graphics&, const lane::Layer&, Area card);
+
+/** A small dim number or word along an axis. */
+void paintAxisLabel (juce::Graphics&, const juce::String&, Area, float alpha,
+                     juce::Justification = juce::Justification::centredLeft);
 
 /** The dim sentence that a plot shows until there is something to draw. */
 void paintEmptyText (juce::Graphics&, const juce::String&, Area, float fontHeight = 12.0f);
@@ -61,6 +75,9 @@ inline juce::Colour overlayInk()
 void dashedHorizontalLine (juce::Graphics&, Area, float y, Dashes);
 void dashedVerticalLine (juce::Graphics&, Area, float x, Dashes);
 void strokeDashed (juce::Graphics&, const juce::Path&, Dashes);
+
+/** A line along a path, with round joints and ends. */
+void strokeCurve (juce::Graphics&, const juce::Path&, juce::Colour, float thickness);
 
 void fillAndOutline (juce::Graphics&, const juce::Path&, juce::Colour fill, juce::Colour outline,
                      float thickness = 1.0f);

@@ -92,6 +92,7 @@ protected:
     double takeFrameStep (double nowMs);
 
     juce::Rectangle<float> area() const { return getLocalBounds().toFloat(); }
+    bool isPointedAt() const { return pointer.has_value(); }
     float getTolerance() const { return tolerance; }
     const HitStrands::Artist* getOverlay() const { return overlay; }
     juce::String overlayName() const { return overlay != nullptr ? overlay->name : juce::String(); }

@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr int spanSeconds = 10;
+constexpr int spanSeconds = 10, gridStepDb = 6;
 constexpr float spanDb = 34.0f;
 constexpr size_t keptPoints = 120;
 
@@ -117,14 +117,14 @@ std::optional<DynamicsDisplay::BandGeometry> DynamicsDisplay::bandGeometry() con
 
 bool DynamicsDisplay::updateLayers (float scale)
 {
-    if (! layer.needsDrawing (*this, area(), scale, lane::hashCombine (0, axisTop.layerKey(), activePalette())))
-        return false;
+    return layer.ensure (*this, area(), scale, lane::hashCombine (0, axisTop.layerKey(), activePalette()),
+                         [this] (auto& g) { paintGrid (g); });
+}
 
-    const auto context = layer.graphics();
-    auto& g = *context;
+void DynamicsDisplay::paintGrid (juce::Graphics& g) const
+{
     lane::paintFloorShade (g, area(), area().getHeight());
-    plot::paintLevelGrid (g, area(), levels(), 6, "dB", spanSeconds);
-    return true;
+    plot::paintLevelGrid (g, area(), levels(), gridStepDb, "dB", spanSeconds);
 }
 
 void DynamicsDisplay::paintContent (juce::Graphics& g)
@@ -196,29 +196,31 @@ void DynamicsDisplay::paintLines (juce::Graphics& g, const BandGeometry& geometr
 void DynamicsDisplay::paintLabels (juce::Graphics& g, const BandGeometry& geometry) const
 {
     using Placing = juce::Justification;
+    constexpr float rowHeight = 14.0f, rowWithMargins = 18.0f;
 
     // The rows start clear of the scale's labels, which the lines pass as they move.
+    const auto room = area().withTrimmedLeft (48.0f).withTrimmedRight (10.0f);
     const auto label =
         [&, font = boldFont (10.5f)] (const juce::String& text, float top, juce::Colour ink, Placing placing)
-    {
-        plot::paintLabel (g, text,
-                          area().withTrimmedLeft (48.0f).withTrimmedRight (10.0f).withY (top).withHeight (14.0f), font,
-                          ink, placing);
-    };
+    { plot::paintLabel (g, text, room.withY (top).withHeight (rowHeight), font, ink, placing); };
 
-    const auto peaksCrossLabel = juce::isPositiveAndBelow (geometry.peaksY - geometry.bandTop, 18.0f);
+    // A line at the very top has its label under it.
+    const auto above = [] (float lineY, float gap)
+    { return lineY >= rowHeight + gap ? lineY - gap - rowHeight : lineY + gap; };
+
+    const auto peaksCrossLabel = juce::isPositiveAndBelow (geometry.peaksY - geometry.bandTop, rowWithMargins);
 
     if (hitCrest.valid)
         label ("where hit peaks sit", (peaksCrossLabel ? geometry.peaksY + 2.0f : geometry.bandTop) + 2.0f,
                colour (Role::accent).brighter (0.4f), Placing::centredRight);
 
     if (const auto artistCrestDb = overlayMedian (metricKeys::crest))
-        label (getOverlay()->name + "  " + plot::oneDecimal (*artistCrestDb) + " dB", yOfCrest (*artistCrestDb) - 16.0f,
-               plot::overlayInk(), Placing::centred);
+        label (getOverlay()->name + "  " + plot::oneDecimal (*artistCrestDb) + " dB",
+               above (yOfCrest (*artistCrestDb), 2.0f), plot::overlayInk(), Placing::centred);
 
     if (bodyDb > silentBodyDb)
         label ("your body (RMS)", geometry.bodyY + 3.0f, bodyInk(), Placing::centredLeft);
 
-    label ("your peaks  " + plot::oneDecimal (crestDb) + " dB", geometry.peaksY - 17.0f,
+    label ("your peaks  " + plot::oneDecimal (crestDb) + " dB", above (geometry.peaksY, 3.0f),
            alertOr (Role::marker, ! geometry.peaksInRange), Placing::centredLeft);
 }

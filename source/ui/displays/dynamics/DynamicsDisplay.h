@@ -44,6 +44,7 @@ private:
     float yOfCrest (float crest) const;
     std::optional<BandGeometry> bandGeometry() const;
 
+    void paintGrid (juce::Graphics&) const;
     void paintHitBand (juce::Graphics&, const BandGeometry&) const;
     void paintLines (juce::Graphics&, const BandGeometry&) const;
     void paintLabels (juce::Graphics&, const BandGeometry&) const;

@@ -10,12 +10,13 @@ void DynamicsDisplay::pointerMoved (juce::Point<float> position)
 
 DynamicsDisplay::Target DynamicsDisplay::targetAt (juce::Point<float> position) const
 {
+    constexpr float peaksLineReach = 7.0f, bodyLineReach = 6.0f, peakReach = 4.0f;
     const auto geometry = bandGeometry();
 
-    if (geometry && std::abs (position.y - geometry->peaksY) < 7.0f)
+    if (geometry && std::abs (position.y - geometry->peaksY) < peaksLineReach)
         return Target::peaksLine;
 
-    if (geometry && std::abs (position.y - geometry->bodyY) < 6.0f)
+    if (geometry && std::abs (position.y - geometry->bodyY) < bodyLineReach)
         return Target::bodyLine;
 
     if (const auto point = history::pointAt (points, hoverSeconds))
@@ -23,7 +24,7 @@ DynamicsDisplay::Target DynamicsDisplay::targetAt (juce::Point<float> position) 
         if (position.y >= levels().yOf (points[*point].rmsDb))
             return Target::pointBody;
 
-        if (position.y >= levels().yOf (points[*point].peakDb) - 4.0f)
+        if (position.y >= levels().yOf (points[*point].peakDb) - peakReach)
             return Target::pointPeak;
     }
 
@@ -104,7 +105,7 @@ void DynamicsDisplay::paintHoverBand (juce::Graphics& g) const
 
     if (const auto hover = getHover(); hover.mark)
     {
-        g.setColour (colour (hover.tip.alert ? Role::alert : Role::marker).withAlpha (0.22f));
+        g.setColour (alertOr (Role::marker, hover.tip.alert).withAlpha (0.22f));
         g.fillRect (area().withY (hover.mark->y - 4.0f).withHeight (8.0f));
     }
 }

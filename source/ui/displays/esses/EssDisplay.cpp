@@ -90,17 +90,16 @@ juce::Colour EssDisplay::colourOf (const Ess& ess) const
 
 bool EssDisplay::updateLayers (float scale)
 {
-    if (! layer.needsDrawing (*this, area(), scale, lane::hashCombine (0, activePalette(), overlayIdentity())))
-        return false;
+    return layer.ensure (*this, area(), scale, lane::hashCombine (0, activePalette(), overlayIdentity()),
+                         [this] (auto& g) { paintGrid (g); });
+}
 
-    const auto context = layer.graphics();
-    auto& g = *context;
+void EssDisplay::paintGrid (juce::Graphics& g) const
+{
     layout().paintGrid (g);
 
     if (const auto prominenceDb = overlayMedian (metricKeys::essProminenceP50))
         layout().paintArtist (g, getOverlay()->name, *prominenceDb);
-
-    return true;
 }
 
 void EssDisplay::paintContent (juce::Graphics& g)
@@ -135,6 +134,22 @@ LevelColumns EssDisplay::bandColumns() const
     return columns;
 }
 
+std::vector<const EssDisplay::Ess*> EssDisplay::ownersOf (const LevelColumns& columns) const
+{
+    std::vector<const Ess*> owners ((size_t) columns.size());
+
+    for (const auto& ess : esses)
+    {
+        const auto first = std::max (columns.indexOf (ess.startSeconds) - 1, 0);
+        const auto last = columns.indexOf (ess.endSeconds);
+
+        for (auto i = first; last >= 0 && i <= std::min (last + 1, columns.size() - 1); ++i)
+            owners[(size_t) i] = &ess;
+    }
+
+    return owners;
+}
+
 void EssDisplay::paintBand (juce::Graphics& g) const
 {
     const auto scale = layout();
@@ -156,17 +171,7 @@ void EssDisplay::paintBand (juce::Graphics& g) const
     const auto bandFill = overBackground (grey.withAlpha (0.3f));
     plot::fillAndOutline (g, bandOf ([] (int) { return true; }), bandFill, grey.withAlpha (0.85f));
 
-    // Where two esses overlap, the columns go to the later one.
-    std::vector<const Ess*> owners ((size_t) columns.size());
-
-    for (const auto& ess : esses)
-    {
-        const auto first = std::max (columns.indexOf (ess.startSeconds) - 1, 0);
-        const auto last = columns.indexOf (ess.endSeconds);
-
-        for (auto i = first; last >= 0 && i <= std::min (last + 1, columns.size() - 1); ++i)
-            owners[(size_t) i] = &ess;
-    }
+    const auto owners = ownersOf (columns);
 
     for (const auto& ess : esses)
         plot::fillAndOutline (g, bandOf ([&] (int i) { return owners[(size_t) i] == &ess; }),
@@ -178,7 +183,6 @@ void EssDisplay::paintMarks (juce::Graphics& g) const
     constexpr float overhang = 8.0f, fullSide = 13.0f, corner = 3.0f;
 
     const auto scale = layout();
-    g.setFont (boldFont (9.5f));
 
     for (const auto& ess : esses)
     {
@@ -191,12 +195,12 @@ void EssDisplay::paintMarks (juce::Graphics& g) const
         const auto side = (0.6f + 0.4f * shown) * fullSide;
         const auto square = plot::Area (side, side).withCentre ({ x, scale.markRowY });
         const auto tint = colourOf (ess);
+        const auto ink = tint.withAlpha (0.4f + 0.6f * shown);
 
-        g.setColour (tint.withAlpha (0.08f + 0.22f * shown));
-        g.fillRoundedRectangle (square, corner);
-        g.setColour (tint.withAlpha (0.4f + 0.6f * shown));
+        shapes::fillRounded (g, square, corner, tint.withAlpha (0.08f + 0.22f * shown));
+        g.setColour (ink);
         g.drawRoundedRectangle (square, corner, 1.0f);
-        plot::textCentred (g, "S", square);
+        drawLabel (g, "S", square, boldFont (9.5f), ink, juce::Justification::centred);
 
         if (times().shows (ess.peakSeconds))
             plot::paintDot (g, { x, scale.yAbove (ess.prominenceDb) }, tint.withAlpha (shown), 5.0f, 10.0f);

@@ -37,6 +37,11 @@ private:
     juce::Colour colourOf (const Ess&) const;
 
     LevelColumns bandColumns() const;
+
+    /** The S that each column belongs to, if any; where two overlap, the later one. */
+    std::vector<const Ess*> ownersOf (const LevelColumns&) const;
+
+    void paintGrid (juce::Graphics&) const;
     void paintBand (juce::Graphics&) const;
     void paintMarks (juce::Graphics&) const;
 

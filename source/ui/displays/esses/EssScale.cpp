@@ -1,6 +1,7 @@
 #include "ui/displays/esses/EssScale.h"
 
 #include "ui/displays/common/PlotPainting.h"
+#include "ui/look/Tip.h"
 
 EssScale::EssScale (juce::Rectangle<float> display)
     : plot (44.0f, 48.0f, std::max (display.getWidth() - 58.0f, 0.0f), std::max (display.getHeight() - 68.0f, 0.0f)),
@@ -19,7 +20,6 @@ void EssScale::paintGrid (juce::Graphics& g) const
     constexpr plot::Dashes bodyDashes { 6.0f, 4.0f };
 
     plot::paintSecondsGrid (g, plot, spanSeconds);
-    g.setFont (regularFont (9.0f));
 
     for (const auto levelDb : { 10, -10, -20 })
     {
@@ -27,8 +27,8 @@ void EssScale::paintGrid (juce::Graphics& g) const
         g.setColour (colour (Role::grid).withAlpha (0.25f));
         plot::horizontalLine (g, plot, y);
         plot::horizontalLine (g, plot, yBelow ((float) levelDb));
-        g.setColour (colour (Role::dimText).withAlpha (0.75f));
-        plot::textRight (g, (levelDb > 0 ? "+" : "") + juce::String (levelDb), { 0.0f, y - 7.0f, 38.0f, 14.0f });
+        plot::paintAxisLabel (g, lane::signedNumber (levelDb, 0), { 0.0f, y - 7.0f, 38.0f, 14.0f }, 0.75f,
+                              juce::Justification::centredRight);
     }
 
     g.setColour (colour (Role::lightGrey).withAlpha (0.5f));

@@ -10,7 +10,7 @@
 
 namespace
 {
-constexpr int spanSeconds = 10;
+constexpr int spanSeconds = 10, gridStepDb = 10;
 constexpr float spanDb = 30.0f;
 constexpr size_t keptPoints = 120;
 constexpr float margin = 14.0f, cardTitleHeight = 16.0f;
@@ -124,14 +124,14 @@ bool LevelDisplay::updateLayers (float scale)
 
 bool LevelDisplay::updateGridLayer (float scale)
 {
-    if (! gridLayer.needsDrawing (*this, area(), scale, lane::hashCombine (0, axisTop.layerKey(), activePalette())))
-        return false;
+    return gridLayer.ensure (*this, area(), scale, lane::hashCombine (0, axisTop.layerKey(), activePalette()),
+                             [this] (auto& g) { paintGrid (g); });
+}
 
-    const auto context = gridLayer.graphics();
-    auto& g = *context;
+void LevelDisplay::paintGrid (juce::Graphics& g) const
+{
     lane::paintFloorShade (g, area(), area().getHeight());
-    plot::paintLevelGrid (g, plotBounds(), levelPlot().levels, 10, "LUFS", spanSeconds);
-    return true;
+    plot::paintLevelGrid (g, plotBounds(), levelPlot().levels, gridStepDb, "LUFS", spanSeconds);
 }
 
 bool LevelDisplay::updateCardLayer (float scale)
@@ -147,11 +147,11 @@ bool LevelDisplay::updateCardLayer (float scale)
             key = lane::hashCombine (key, band.hits.judged, band.isCovered() ? masking.dipDb (band) : 0);
     }
 
-    if (! cardLayer.needsDrawing (*this, cardBounds(), scale, key))
-        return false;
+    return cardLayer.ensure (*this, cardBounds(), scale, key, [this] (auto& g) { paintCard (g); });
+}
 
-    const auto context = cardLayer.graphics();
-    auto& g = *context;
+void LevelDisplay::paintCard (juce::Graphics& g) const
+{
     plot::paintCard (g, cardBounds());
     paintCardTitle (g);
 
@@ -161,18 +161,14 @@ bool LevelDisplay::updateCardLayer (float scale)
     }
     else if (sidechainExpected)
     {
-        g.setFont (regularFont (10.5f));
-        g.setColour (colour (Role::dimText).withAlpha (0.9f));
-        g.drawFittedText ("Listening to the vocal over the beat...", cardContent().toNearestInt(),
-                          juce::Justification::centred, 2, 0.9f);
+        plot::paintParagraph (g, "Listening to the vocal over the beat...", cardContent(), regularFont (10.5f),
+                              colour (Role::dimText).withAlpha (0.9f), { .mostLines = 2, .minimumScale = 0.9f });
     }
     else
     {
-        paintGhostChart (g, cardContent(), scale);
+        paintGhostChart (g, cardContent(), getLayerScale());
         SidechainMessage::of (sidechainStatus, currentHost()).paint (g, cardContent());
     }
-
-    return true;
 }
 
 void LevelDisplay::paintCardTitle (juce::Graphics& g) const
@@ -182,16 +178,15 @@ void LevelDisplay::paintCardTitle (juce::Graphics& g) const
     const auto titleFont = boldFont (10.5f);
     auto row = insideOf (cardBounds()).removeFromTop (cardTitleHeight);
 
-    g.setFont (titleFont);
-    g.setColour (colour (Role::dimText).brighter (0.2f));
-    plot::textLeft (g, title, row.removeFromLeft (textWidth (titleFont, title) + 10.0f));
+    drawLabel (g, title, row.removeFromLeft (textWidth (titleFont, title) + 10.0f), titleFont,
+               colour (Role::dimText).brighter (0.2f));
 
     if (getOverlay() != nullptr && showsMasking())
     {
-        g.setFont (boldFont (9.5f));
-        g.setColour (overlayGold);
-        g.drawText (juce::String::fromUTF8 ("◆ ") + letters::upperCase (getOverlay()->name), row,
-                    juce::Justification::centredRight);
+        const auto font = boldFont (9.5f);
+        const auto name = juce::String::fromUTF8 ("◆ ") + letters::upperCase (overlayName());
+        drawLabel (g, plot::shortened (font, name, row.getWidth()), row, font, overlayGold,
+                   juce::Justification::centredRight);
     }
 }
 

@@ -37,6 +37,8 @@ private:
 
     bool updateGridLayer (float scale);
     bool updateCardLayer (float scale);
+    void paintGrid (juce::Graphics&) const;
+    void paintCard (juce::Graphics&) const;
     void paintCardTitle (juce::Graphics&) const;
     void paintFills (juce::Graphics&) const;
     void paintLines (juce::Graphics&) const;

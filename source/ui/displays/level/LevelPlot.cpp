@@ -1,6 +1,5 @@
 #include "ui/displays/level/LevelPlot.h"
 
-#include "grading/NumberText.h"
 #include "grading/Statistics.h"
 #include "ui/displays/common/History.h"
 #include "ui/displays/common/PlotPainting.h"
@@ -90,27 +89,11 @@ size_t endOfStretch (const std::vector<Segment>& segments, size_t first)
     return end;
 }
 
-void paintPreviewTag (juce::Graphics& g, juce::Point<float> lineEnd, juce::Colour light)
-{
-    constexpr auto text = "WITH Halvenn";
-    constexpr float corner = 4.0f;
-
-    const auto font = boldFont (9.5f);
-    const auto width = textWidth (font, text) + 14.0f;
-    const plot::Area tag (lineEnd.x - width - 8.0f, lineEnd.y - 26.0f, width, 16.0f);
-
-    shapes::fillRounded (g, tag, corner, colour (Role::well).withAlpha (0.92f));
-    shapes::outlineInside (g, tag, corner, light.withAlpha (0.6f));
-    g.setColour (light);
-    g.setFont (font);
-    plot::textCentred (g, text, tag);
-}
-
 lane::Tip vocalTip (const LevelPlot& plot, size_t index, const juce::String& when)
 {
     const auto& point = plot.series.points[index];
     const auto vocalLufs = plot.series.vocalLine[index];
-    lane::Tip tip { "Your vocal: " + numbers::fixed (vocalLufs, 1) + " LUFS", when };
+    lane::Tip tip { "Your vocal: " + plot::oneDecimal (vocalLufs) + " LUFS", when };
 
     if (! point.loud)
     {
@@ -131,7 +114,7 @@ lane::Tip vocalTip (const LevelPlot& plot, size_t index, const juce::String& whe
 
 juce::String againstBeatText (float vocalMinusBeatDb)
 {
-    return numbers::fixed (std::abs (vocalMinusBeatDb), 1)
+    return plot::oneDecimal (std::abs (vocalMinusBeatDb))
            + (vocalMinusBeatDb >= 0.0f ? " dB over the beat" : " dB under the beat");
 }
 
@@ -217,13 +200,9 @@ void LevelPlot::paintVocalLine (juce::Graphics& g, float strength) const
         const auto tint = colour (Role::marker).withAlpha (visibility * strength);
 
         if (visibility > faintestGlow)
-        {
-            g.setColour (tint.withMultipliedAlpha (0.16f));
-            g.strokePath (path, shapes::roundStroke (5.0f));
-        }
+            plot::strokeCurve (g, path, tint.withMultipliedAlpha (0.16f), 5.0f);
 
-        g.setColour (tint.withMultipliedAlpha (0.97f));
-        g.strokePath (path, shapes::roundStroke (1.0f + 0.6f * visibility));
+        plot::strokeCurve (g, path, tint.withMultipliedAlpha (0.97f), 1.0f + 0.6f * visibility);
     };
 
     linesOf (vocalSegments (*this), levels, raisedBy (0.0f)).forEachLevel (drawLevel);
@@ -254,11 +233,14 @@ void LevelPlot::paintPreview (juce::Graphics& g, const PreviewFade& preview) con
     lines.stroke (g, light.withAlpha (preview.amount), 2.2f);
 
     if (const auto last = segments.back().line (levels, ridden); preview.isLabelled() && last.getEndX() > area.getX())
-        paintPreviewTag (g, { std::min (area.getRight() - 6.0f, last.getEndX()), last.getStartY() }, light);
+        plot::paintTag (g, "WITH Halvenn",
+                        { std::min (area.getRight() - 6.0f, last.getEndX()) - 8.0f, last.getStartY() - 26.0f }, light);
 }
 
 LevelPlot::Target LevelPlot::targetAt (double seconds, float y) const
 {
+    constexpr float faintestTarget = 0.5f, vocalReach = 8.0f, beatReach = 6.0f;
+
     const auto point = history::pointAt (series.points, seconds);
 
     if (! point)
@@ -266,13 +248,13 @@ LevelPlot::Target LevelPlot::targetAt (double seconds, float y) const
 
     const auto i = *point;
 
-    if (series.vocalAlpha[i] >= 0.5f && std::abs (y - levels.yOf (series.vocalLine[i])) <= 8.0f)
+    if (series.vocalAlpha[i] >= faintestTarget && std::abs (y - levels.yOf (series.vocalLine[i])) <= vocalReach)
         return Target::vocalLine;
 
-    if (series.beatAlpha[i] < 0.5f)
+    if (series.beatAlpha[i] < faintestTarget)
         return Target::nothing;
 
-    if (std::abs (y - levels.yOf (series.beatLine[i])) <= 6.0f)
+    if (std::abs (y - levels.yOf (series.beatLine[i])) <= beatReach)
         return Target::beatLine;
 
     if (hits.valid && levels.yOf (series.beatBand[i] + hits.high) <= y
@@ -298,13 +280,12 @@ Hover LevelPlot::hoverOf (Target target, double seconds) const
         case Target::vocalLine: return { vocalTip (*this, *point, when), markOn (series.vocalLine) };
 
         case Target::beatLine:
-            return { { "The beat: " + numbers::fixed (series.beatLine[*point], 1) + " LUFS",
+            return { { "The beat: " + plot::oneDecimal (series.beatLine[*point]) + " LUFS",
                        when + "  -  on the sidechain" },
                      markOn (series.beatLine) };
 
         case Target::hitBand:
-            return { { "Where hit vocals sit: " + lane::signedNumber (hits.low, 1) + " to "
-                           + lane::signedDb (hits.high, 1),
+            return { { "Where hit vocals sit: " + lane::signedDbRange (hits.low, hits.high, 1),
                        "Against their beat - your line belongs in here" } };
 
         case Target::nothing: break;

@@ -12,10 +12,9 @@ constexpr float coveredGlowAlpha = 0.08f;
 /** The opaque colour of a track on the card, optionally tinted with the accent. */
 juce::Colour maskTrackColour (bool covered, float accentAlpha)
 {
-    return plot::cardColour()
-        .overlaidWith (colour (Role::alert).withAlpha (covered ? coveredGlowAlpha : 0.0f))
-        .overlaidWith (colour (Role::well).withAlpha (0.5f))
-        .overlaidWith (colour (Role::accent).withAlpha (accentAlpha));
+    return lane::overlaidAll ({ colour (Role::alert).withAlpha (covered ? coveredGlowAlpha : 0.0f),
+                                colour (Role::well).withAlpha (0.5f), colour (Role::accent).withAlpha (accentAlpha) },
+                              plot::cardColour());
 }
 
 /** A slice of a bar around a y, reaching out on both sides. */
@@ -79,9 +78,10 @@ void MaskingChart::paintFrame (juce::Graphics& g) const
 
 void MaskingChart::paintScale (juce::Graphics& g) const
 {
-    const auto stepDb = masking.shownHighDb - masking.shownLowDb <= 25.0f ? 5 : 10;
+    constexpr float widestFineScaleDb = 25.0f;
+
+    const auto stepDb = masking.shownHighDb - masking.shownLowDb <= widestFineScaleDb ? 5 : 10;
     const auto lowestDb = (int) std::ceil (masking.shownLowDb / (float) stepDb) * stepDb;
-    g.setFont (regularFont (10.0f));
 
     for (auto levelDb = lowestDb; (float) levelDb <= masking.shownHighDb; levelDb += stepDb)
     {
@@ -95,19 +95,17 @@ void MaskingChart::paintScale (juce::Graphics& g) const
         else
             plot::horizontalLine (g, chart, y);
 
-        g.setColour (colour (Role::dimText).withAlpha (equal ? 0.95f : 0.75f));
-        plot::textRight (g, equal ? "= beat" : lane::signedNumber ((float) levelDb, 0),
-                         { scaleColumn.getX() - 8.0f, y - 7.0f, scaleColumn.getWidth() + 2.0f, 14.0f });
+        plot::paintAxisLabel (g, equal ? "= beat" : lane::signedNumber ((float) levelDb, 0),
+                              { scaleColumn.getX() - 8.0f, y - 7.0f, scaleColumn.getWidth() + 2.0f, 14.0f },
+                              equal ? 0.95f : 0.75f, juce::Justification::centredRight);
     }
 }
 
 void MaskingChart::paintTrack (juce::Graphics& g, const Band& band) const
 {
     if (band.isCovered())
-    {
-        g.setColour (colour (Role::alert).withAlpha (coveredGlowAlpha));
-        g.fillRoundedRectangle (cellOf (band).expanded (-4.0f, 3.0f), 5.0f);
-    }
+        shapes::fillRounded (g, cellOf (band).expanded (-4.0f, 3.0f), 5.0f,
+                             colour (Role::alert).withAlpha (coveredGlowAlpha));
 
     shapes::fillRounded (g, barOf (band), 4.0f, maskTrackColour (band.isCovered(), 0.0f));
 }
@@ -118,9 +116,8 @@ void MaskingChart::paintLabels (juce::Graphics& g, const Band& band) const
 
     const auto addRow = [&] (const juce::String& text, const juce::Font& font, juce::Colour tint, float height)
     {
-        g.setFont (font);
-        g.setColour (tint);
-        g.drawFittedText (text, cell.removeFromTop (height).toNearestInt(), juce::Justification::centred, 1, 0.7f);
+        drawFittedLabel (g, text, cell.removeFromTop (height).toNearestInt(), font, tint, 0.7f,
+                         juce::Justification::centred);
     };
 
     const auto plain = band.hits.judged ? colour (Role::text).withAlpha (0.9f) : colour (Role::dimText);
@@ -176,7 +173,7 @@ void MaskingChart::paintMarker (juce::Graphics& g, const Band& band) const
     const auto bar = barOf (band);
     const auto y = yOf (band.shownLevelDb);
     const auto medianY = yOfRelative (band.hits.median);
-    const auto tint = colour (band.isCovered() ? Role::alert : Role::marker);
+    const auto tint = alertOr (Role::marker, band.isCovered());
 
     g.setColour (tint);
 
@@ -200,6 +197,8 @@ juce::String MaskingChart::judgementOf (const Band& band) const
 
 Hover MaskingChart::hoverAt (juce::Point<float> position) const
 {
+    constexpr float markerReach = 8.0f, tickReach = 5.0f;
+
     const auto column = clampUnit ((position.x - chart.getX()) / chart.getWidth()) * (float) masking.bands.size();
     const auto& band = masking.bands[std::min ((size_t) column, masking.bands.size() - 1)];
 
@@ -211,19 +210,19 @@ Hover MaskingChart::hoverAt (juce::Point<float> position) const
     if (position.y > chart.getBottom())
         return { { head, juce::String (band.description) + ": vocal minus beat" } };
 
-    if (isNear (band.shownLevelDb, 8.0f) && std::isfinite (band.levelDb))
+    if (isNear (band.shownLevelDb, markerReach) && std::isfinite (band.levelDb))
         return { { head + ": you " + againstBeatText (band.levelDb), judgementOf (band), band.isCovered() },
                  markAt (band.shownLevelDb) };
 
-    if (masking.recentValid && isNear (band.shownRecentDb, 5.0f) && std::isfinite (band.recentDb))
+    if (masking.recentValid && isNear (band.shownRecentDb, tickReach) && std::isfinite (band.recentDb))
         return { { head + ", the last 3 s: " + lane::signedDb (band.recentDb, 1),
                    "Right now against the beat (the bar is the song)" },
                  markAt (band.shownRecentDb) };
 
     if (band.hits.judged && yOfRelative (band.hits.high) <= position.y && position.y <= yOfRelative (band.hits.low))
         return { { "Hits keep " + juce::String (band.name) + " "
-                       + lane::signedNumber (band.hits.low + masking.referenceDb, 1) + " to "
-                       + lane::signedDb (band.hits.high + masking.referenceDb, 1),
+                       + lane::signedDbRange (band.hits.low + masking.referenceDb, band.hits.high + masking.referenceDb,
+                                              1),
                    "Against the beat, at your vocal's level - your bar belongs in the box" } };
 
     return {};

@@ -55,9 +55,8 @@ const char* textFor (Host host, std::span<const HostText> table)
 
 void paintBodyText (juce::Graphics& g, const juce::String& text, plot::Area box, juce::Justification placing, int lines)
 {
-    g.setFont (regularFont (10.5f));
-    g.setColour (colour (Role::dimText).brighter (0.2f));
-    g.drawFittedText (text, box.toNearestInt(), placing, lines, 0.85f);
+    plot::paintParagraph (g, text, box, regularFont (10.5f), colour (Role::dimText).brighter (0.2f),
+                          { .mostLines = lines, .minimumScale = 0.85f }, placing);
 }
 
 void paintSteps (juce::Graphics& g, const juce::StringArray& steps, plot::Area box)
@@ -67,9 +66,8 @@ void paintSteps (juce::Graphics& g, const juce::StringArray& steps, plot::Area b
     for (const auto& step : steps)
     {
         auto row = box.removeFromTop (rowHeight);
-        g.setFont (boldFont (10.5f));
-        g.setColour (colour (Role::highlight).brighter (0.3f));
-        plot::textLeft (g, step.upToFirstOccurrenceOf (" ", false, false), row.removeFromLeft (14.0f));
+        drawLabel (g, step.upToFirstOccurrenceOf (" ", false, false), row.removeFromLeft (14.0f), boldFont (10.5f),
+                   colour (Role::highlight).brighter (0.3f));
         paintBodyText (g, step.fromFirstOccurrenceOf (" ", false, false).trim(), row, juce::Justification::centredLeft,
                        2);
     }
@@ -122,9 +120,8 @@ void SidechainMessage::paint (juce::Graphics& g, plot::Area area) const
     shapes::outlineInside (g, card, corner, colour (Role::highlight).withAlpha (0.6f));
 
     auto box = card.reduced (14.0f, 10.0f);
-    g.setFont (boldFont (12.5f));
-    g.setColour (colour (Role::text));
-    g.drawFittedText (title, box.removeFromTop (20.0f).toNearestInt(), juce::Justification::centred, 1, 0.8f);
+    drawFittedLabel (g, title, box.removeFromTop (20.0f).toNearestInt(), boldFont (12.5f), colour (Role::text), 0.8f,
+                     juce::Justification::centred);
 
     if (numbered)
         paintSteps (g, steps, box);

@@ -139,20 +139,15 @@ void paintRow (juce::Graphics& g, plot::Area row, const Check& check)
     plot::paintDot (g, { row.getX() + 9.0f, row.getCentreY() }, colour (dot), 8.0f, 14.0f, judged ? 0.25f : 0.0f);
     row.removeFromLeft (28.0f);
 
-    g.setFont (boldFont (11.5f));
-    g.setColour (colour (Role::text).withAlpha (judged ? 0.9f : 0.55f));
-    plot::textLeft (g, check.title, row.removeFromLeft (std::min (0.3f * row.getWidth(), 170.0f)));
-
-    g.setFont (boldFont (13.0f));
-    g.setColour (colour (problem ? Role::alert : (judged ? Role::text : Role::dimText)));
-    plot::textLeft (g, check.value, row.removeFromLeft (std::min (0.22f * row.getWidth(), 110.0f)));
+    drawLabel (g, check.title, row.removeFromLeft (std::min (0.3f * row.getWidth(), 170.0f)), boldFont (11.5f),
+               colour (Role::text).withAlpha (judged ? 0.9f : 0.55f));
+    drawLabel (g, check.value, row.removeFromLeft (std::min (0.22f * row.getWidth(), 110.0f)), boldFont (13.0f),
+               alertOr (judged ? Role::text : Role::dimText, problem));
 
     if (problem || check.state == State::notJudged)
-    {
-        g.setFont (regularFont (11.0f));
-        g.setColour (problem ? colour (Role::text).withAlpha (0.85f) : colour (Role::dimText));
-        g.drawFittedText (check.text, row.toNearestInt(), juce::Justification::centredLeft, 2, 0.85f);
-    }
+        plot::paintParagraph (g, check.text, row, regularFont (11.0f),
+                              problem ? colour (Role::text).withAlpha (0.85f) : colour (Role::dimText),
+                              { .mostLines = 2, .minimumScale = 0.85f }, juce::Justification::centredLeft);
 }
 } // namespace
 

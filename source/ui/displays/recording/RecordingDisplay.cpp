@@ -29,15 +29,11 @@ TagStyle styleOf (const LaneVerdict::CoachEvent& event)
 
 void paintHeader (juce::Graphics& g, plot::Area header)
 {
-    g.setColour (colour (Role::dimText));
-    g.setFont (boldFont (8.5f));
-    plot::textLeft (g, "THIS TAKE", header);
+    drawLabel (g, "THIS TAKE", header, boldFont (8.5f), colour (Role::dimText));
 
     if (UiPrefs::get().legends)
-    {
-        g.setFont (regularFont (8.5f));
-        plot::textRight (g, "P = plosive pop    CLIP = clipped    last " + juce::String (spanSeconds) + " s", header);
-    }
+        plot::paintAxisLabel (g, "P = plosive pop    CLIP = clipped    last " + juce::String (spanSeconds) + " s",
+                              header, 1.0f, juce::Justification::centredRight);
 }
 } // namespace
 
@@ -75,18 +71,18 @@ void RecordingDisplay::takeData (const DisplayData& data)
 
 bool RecordingDisplay::updateLayers (float scale)
 {
-    if (! layer.needsDrawing (*this, area(), scale,
-                              lane::hashCombine (0, checksVersion, activePalette(), UiPrefs::get().legends)))
-        return false;
+    return layer.ensure (*this, area(), scale,
+                         lane::hashCombine (0, checksVersion, activePalette(), UiPrefs::get().legends),
+                         [this] (auto& g) { paintCardAndChecklist (g); });
+}
 
+void RecordingDisplay::paintCardAndChecklist (juce::Graphics& g) const
+{
     const Layout layout (area());
-    const auto context = layer.graphics();
-    auto& g = *context;
     lane::paintFloorShade (g, area(), area().getHeight());
     plot::paintCard (g, layout.card);
     paintHeader (g, layout.header);
     paintChecklist (g, layout.checklist, checks);
-    return true;
 }
 
 void RecordingDisplay::paintContent (juce::Graphics& g)
@@ -145,7 +141,6 @@ void RecordingDisplay::paintTags (juce::Graphics& g, const Layout& layout) const
     constexpr float corner = 3.0f;
 
     const auto alert = colour (Role::alert);
-    g.setFont (boldFont (8.5f));
 
     for (const auto& event : events)
     {
@@ -154,11 +149,10 @@ void RecordingDisplay::paintTags (juce::Graphics& g, const Layout& layout) const
         if (tag.isEmpty())
             continue;
 
-        g.setColour (alert.withAlpha (0.22f));
-        g.fillRoundedRectangle (tag, corner);
+        shapes::fillRounded (g, tag, corner, alert.withAlpha (0.22f));
         g.setColour (alert);
         g.drawRoundedRectangle (tag, corner, 1.0f);
-        plot::textCentred (g, styleOf (event).label, tag);
+        drawLabel (g, styleOf (event).label, tag, boldFont (8.5f), alert, juce::Justification::centred);
         g.setColour (alert.withAlpha (0.6f));
         plot::verticalLine (g, layout.plot, tag.getCentreX());
     }
@@ -166,6 +160,8 @@ void RecordingDisplay::paintTags (juce::Graphics& g, const Layout& layout) const
 
 Hover RecordingDisplay::hoverAt (juce::Point<float> position) const
 {
+    constexpr float lineReach = 5.0f, tagReach = 3.0f;
+
     if (! hasTake())
         return {};
 
@@ -174,9 +170,9 @@ Hover RecordingDisplay::hoverAt (juce::Point<float> position) const
     for (auto event = events.rbegin(); event != events.rend(); ++event)
     {
         const auto tag = tagBounds (layout, *event);
-        const auto onLine = layout.plot.contains (position) && std::abs (position.x - tag.getCentreX()) < 5.0f;
+        const auto onLine = layout.plot.contains (position) && std::abs (position.x - tag.getCentreX()) < lineReach;
 
-        if (! tag.isEmpty() && (onLine || tag.expanded (3.0f).contains (position)))
+        if (! tag.isEmpty() && (onLine || tag.expanded (tagReach).contains (position)))
             return { { styleOf (*event).tipTitle, styleOf (*event).tipDetail + agoText (event->seconds), true } };
     }
 

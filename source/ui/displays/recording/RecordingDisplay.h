@@ -25,6 +25,7 @@ private:
     /** Where an event's tag lies; empty while it does not fit in the strip. */
     juce::Rectangle<float> tagBounds (const Layout&, const LaneVerdict::CoachEvent&) const;
 
+    void paintCardAndChecklist (juce::Graphics&) const;
     void paintEnvelope (juce::Graphics&, const Layout&) const;
     void paintTags (juce::Graphics&, const Layout&) const;
 
@@ -32,6 +33,6 @@ private:
     int checksVersion = 0;
     std::vector<FramePoint> points;
     std::vector<LaneVerdict::CoachEvent> events;
-    StickyTop levelTop { -200.0f, 1.0f, 9.0f };
+    StickyTop levelTop { { .initialDb = -200.0f, .headroomDb = 1.0f, .holdDb = 9.0f } };
     lane::Layer layer;
 };

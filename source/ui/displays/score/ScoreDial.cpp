@@ -17,6 +17,7 @@ constexpr std::uint64_t faceVersion = 24231;
 
 constexpr float alertScore = 45.0f, neutralScore = 70.0f, goodScore = 85.0f;
 constexpr float hitsZoneStart = 0.8f; // hit vocals score 80 to 100
+constexpr float shortestArcScore = 0.5f;
 constexpr float settledSeconds = 60.0f;
 constexpr int timeIndent = 66;
 constexpr float narrowestText = 0.8f;
@@ -138,7 +139,7 @@ void ScoreDial::paint (juce::Graphics& g)
     paintFace (g);
     rendered::lightGroove (g, dialBox, hitsZoneStart, 1.0f, colour (Role::accent), 0.3f);
 
-    if (animation.hasScore() && score > 0.5f)
+    if (animation.hasScore() && score > shortestArcScore)
         rendered::lightGroove (g, dialBox, 0.0f, score / 100.0f, colourForScore (score), 1.0f);
 
     paintNumber (g);

@@ -24,16 +24,13 @@ struct Chart
 
 void paintGrid (juce::Graphics& g, const Chart& chart)
 {
-    const auto dimText = colour (Role::dimText);
-    g.setFont (regularFont (8.5f));
-
     for (const auto levelDb : { 0, -12, -24, -36 })
     {
         const auto y = chart.yOf ((float) levelDb);
         g.setColour (colour (Role::grid).withAlpha (levelDb == 0 ? 0.6f : 0.28f));
         plot::horizontalLine (g, chart.area, y);
-        g.setColour (dimText.withAlpha (0.7f));
-        plot::textRight (g, juce::String (levelDb), { chart.area.getX() - 26.0f, y - 6.0f, 22.0f, 12.0f });
+        plot::paintAxisLabel (g, juce::String (levelDb), { chart.area.getX() - 26.0f, y - 6.0f, 22.0f, 12.0f }, 0.7f,
+                              juce::Justification::centredRight);
     }
 
     const auto endX = chart.xOf (0.0f);
@@ -41,12 +38,12 @@ void paintGrid (juce::Graphics& g, const Chart& chart)
 
     g.setColour (colour (Role::grid).withAlpha (0.6f));
     plot::verticalLine (g, chart.area, endX);
-    g.setColour (dimText.withAlpha (0.5f));
+    g.setColour (colour (Role::dimText).withAlpha (0.5f));
     plot::dashedVerticalLine (g, chart.area, judgedX, { 3.0f, 3.0f });
 
-    g.setColour (dimText.withAlpha (0.85f));
-    plot::textCentred (g, "phrase ends", { endX - 40.0f, chart.area.getBottom() + 1.0f, 80.0f, 11.0f });
-    plot::textLeft (g, "100 ms", { judgedX + 2.0f, chart.area.getY() - 1.0f, 50.0f, 11.0f });
+    plot::paintAxisLabel (g, "phrase ends", { endX - 40.0f, chart.area.getBottom() + 1.0f, 80.0f, 11.0f }, 0.85f,
+                          juce::Justification::centred);
+    plot::paintAxisLabel (g, "100 ms", { judgedX + 2.0f, chart.area.getY() - 1.0f, 50.0f, 11.0f }, 0.85f);
 }
 
 void paintCorridor (juce::Graphics& g, const Chart& chart, const TailCorridor& corridor)
@@ -85,9 +82,7 @@ void paintCorridor (juce::Graphics& g, const Chart& chart, const TailCorridor& c
     plot::strokeDashed (g, median, { 4.0f, 3.0f });
 
     const auto end = median.getCurrentPosition();
-    g.setFont (boldFont (9.0f));
-    g.setColour (accent.brighter (0.35f));
-    plot::textLeft (g, "hits", { end.x + 4.0f, end.y - 6.0f, 40.0f, 12.0f });
+    drawLabel (g, "hits", { end.x + 4.0f, end.y - 6.0f, 40.0f, 12.0f }, boldFont (9.0f), accent.brighter (0.35f));
 }
 
 /** The last point of the curve that still belongs to the phrase. */
@@ -100,56 +95,49 @@ size_t endOfPhrase (const LastEnding& ending)
     return dropped == curve.end() || dropped == curve.begin() ? 0 : (size_t) (dropped - curve.begin() - 1);
 }
 
+/** The measured stretches of the curve from one point to another. */
+juce::Path lineOf (const Chart& chart, const LastEnding& ending, size_t first, size_t end)
+{
+    juce::Path line;
+    auto open = false;
+
+    for (auto i = first; i < end; ++i)
+    {
+        const auto measured = std::isfinite (ending.curveDb[i]);
+        const auto point = chart.at (curveStartMs + (float) i * curveStepMs, ending.curveDb[i]);
+
+        if (measured && open)
+            line.lineTo (point);
+        else if (measured)
+            line.startNewSubPath (point);
+
+        open = measured;
+    }
+
+    return line;
+}
+
 void paintCurve (juce::Graphics& g, const Chart& chart, const LastEnding& ending)
 {
     const auto phraseEnd = endOfPhrase (ending);
-    juce::Path phrase, tail, tailArea;
-    auto phraseOpen = false, tailOpen = false;
+    auto tailEnd = phraseEnd + 1;
 
-    for (size_t i = 0; i < ending.curveDb.size(); ++i)
+    while (tailEnd < ending.curveDb.size() && std::isfinite (ending.curveDb[tailEnd]))
+        ++tailEnd;
+
+    const auto tail = lineOf (chart, ending, phraseEnd, tailEnd);
+
+    if (auto under = tail; ! tail.isEmpty())
     {
-        if (! std::isfinite (ending.curveDb[i]))
-        {
-            if (i > phraseEnd)
-                break;
-
-            phraseOpen = false;
-            continue;
-        }
-
-        const auto point = chart.at (curveStartMs + (float) i * curveStepMs, ending.curveDb[i]);
-
-        if (i <= phraseEnd)
-            std::exchange (phraseOpen, true) ? phrase.lineTo (point) : phrase.startNewSubPath (point);
-
-        if (i < phraseEnd)
-            continue;
-
-        if (! std::exchange (tailOpen, true))
-        {
-            tail.startNewSubPath (point);
-            tailArea.startNewSubPath (point.withY (chart.area.getBottom()));
-        }
-        else
-        {
-            tail.lineTo (point);
-        }
-
-        tailArea.lineTo (point);
+        under.lineTo (tail.getBounds().getRight(), chart.area.getBottom());
+        under.lineTo (tail.getBounds().getX(), chart.area.getBottom());
+        under.closeSubPath();
+        g.setColour (colour (Role::accentLight).withAlpha (0.16f));
+        g.fillPath (under);
     }
 
-    if (tailOpen)
-    {
-        tailArea.lineTo (tail.getCurrentPosition().withY (chart.area.getBottom()));
-        tailArea.closeSubPath();
-    }
-
-    g.setColour (colour (Role::accentLight).withAlpha (0.16f));
-    g.fillPath (tailArea);
-    g.setColour (colour (Role::lightGrey).withAlpha (0.95f));
-    g.strokePath (phrase, shapes::roundStroke (2.0f));
-    g.setColour (colour (Role::accentLight));
-    g.strokePath (tail, shapes::roundStroke (2.0f));
+    plot::strokeCurve (g, lineOf (chart, ending, 0, phraseEnd + 1), colour (Role::lightGrey).withAlpha (0.95f), 2.0f);
+    plot::strokeCurve (g, tail, colour (Role::accentLight), 2.0f);
 }
 
 void paintArtist (juce::Graphics& g, const Chart& chart, const juce::String& name, float tailDb)
@@ -172,29 +160,25 @@ juce::Colour tailColour (const LastEnding& ending, const TailCorridor& corridor)
     return colour (ending.tailInRange ? Role::good : Role::alert);
 }
 
+const char* judgementOf (const LastEnding& ending, const TailCorridor& corridor)
+{
+    if (ending.tailInRange)
+        return "This one: in the hit range";
+
+    return *ending.tailDb < corridor.at (TailCorridor::judgedMs).low ? "This one: drier than the hits"
+                                                                     : "This one: wetter than the hits";
+}
+
 void paintVerdictLine (juce::Graphics& g, Area row, const LastEnding& ending, const TailCorridor& corridor)
 {
-    juce::String text = "Next phrase came in before 100 ms";
-    g.setFont (regularFont (10.0f));
-    g.setColour (colour (Role::dimText));
+    constexpr float minimumScale = 0.8f;
 
-    if (ending.tailDb)
-    {
-        if (! corridor.isUsable())
-            return;
-
-        if (ending.tailInRange)
-            text = "This one: in the hit range";
-        else if (*ending.tailDb < corridor.at (TailCorridor::judgedMs).low)
-            text = "This one: drier than the hits";
-        else
-            text = "This one: wetter than the hits";
-
-        g.setFont (boldFont (10.5f));
-        g.setColour (tailColour (ending, corridor));
-    }
-
-    g.drawFittedText (text, row.toNearestInt(), juce::Justification::centredLeft, 1, 0.8f);
+    if (! ending.tailDb)
+        drawFittedLabel (g, "Next phrase came in before 100 ms", row.toNearestInt(), regularFont (10.0f),
+                         colour (Role::dimText), minimumScale);
+    else if (corridor.isUsable())
+        drawFittedLabel (g, judgementOf (ending, corridor), row.toNearestInt(), boldFont (10.5f),
+                         tailColour (ending, corridor), minimumScale);
 }
 } // namespace
 
@@ -233,19 +217,16 @@ void LastEndingCard::paint (juce::Graphics& g, Area card) const
     plot::paintCard (g, card);
 
     auto inner = card.reduced (12.0f, 10.0f);
-    g.setFont (boldFont (8.5f));
-    g.setColour (colour (Role::dimText));
-    plot::textLeft (g, "LAST PHRASE ENDING", inner.removeFromTop (14.0f));
+    drawLabel (g, "LAST PHRASE ENDING", inner.removeFromTop (14.0f), boldFont (8.5f), colour (Role::dimText));
 
     const auto verdictRow = inner.removeFromBottom (18.0f);
     inner.removeFromBottom (4.0f);
 
     if (! ending)
     {
-        g.setFont (regularFont (10.5f));
-        g.setColour (colour (Role::dimText).withAlpha (0.85f));
-        g.drawFittedText ("Waiting for a phrase to end.\nThe tail after it shows here.", inner.toNearestInt(),
-                          juce::Justification::centred, 3, 0.9f);
+        plot::paintParagraph (g, "Waiting for a phrase to end.\nThe tail after it shows here.", inner,
+                              regularFont (10.5f), colour (Role::dimText).withAlpha (0.85f),
+                              { .mostLines = 3, .minimumScale = 0.9f });
         return;
     }
 

@@ -74,7 +74,7 @@ juce::Path corridorShape (const PhrasePlot& plot, const Ending& ending, float le
 
 juce::String rangeText (const HitRange& range)
 {
-    return lane::signedNumber (range.low, 0) + " to " + lane::signedDb (range.high, 0);
+    return lane::signedDbRange (range.low, range.high, 0);
 }
 
 lane::Tip tailTip (const Ending& ending, const TailCorridor& corridor)
@@ -163,6 +163,8 @@ void PhrasePlot::paintBand (juce::Graphics& g) const
 
 void PhrasePlot::paintCorridors (juce::Graphics& g, const Arrivals& arrivals, double nowMs) const
 {
+    constexpr float fullyGrown = 0.99f;
+
     if (! corridor.isUsable())
         return;
 
@@ -188,7 +190,7 @@ void PhrasePlot::paintCorridors (juce::Graphics& g, const Arrivals& arrivals, do
         g.setColour (accent.withAlpha (0.85f * growth));
         g.strokePath (shape, juce::PathStrokeType (1.0f));
 
-        if (growth >= 0.99f)
+        if (growth >= fullyGrown)
             plot::paintDot (g, tailDot (*this, ending), colour (ending.tailInWindow ? Role::good : Role::alert), 6.0f,
                             11.0f);
     }
@@ -196,7 +198,7 @@ void PhrasePlot::paintCorridors (juce::Graphics& g, const Arrivals& arrivals, do
 
 Hover PhrasePlot::hoverAt (juce::Point<float> position, double seconds) const
 {
-    constexpr float audibleRangeDb = 60.0f;
+    constexpr float audibleRangeDb = 60.0f, bandReach = 3.0f;
 
     const auto step = phrases.times.stepAt (seconds);
 
@@ -204,7 +206,7 @@ Hover PhrasePlot::hoverAt (juce::Point<float> position, double seconds) const
         return {};
 
     const auto levelDb = phrases.levelsDb[std::min ((size_t) std::round (step), phrases.levelsDb.size() - 1)];
-    const auto onBand = std::abs (position.y - area.getCentreY()) <= halfHeight (*this, levelDb) + 3.0f;
+    const auto onBand = std::abs (position.y - area.getCentreY()) <= halfHeight (*this, levelDb) + bandReach;
 
     for (auto ending = phrases.endings.rbegin(); ending != phrases.endings.rend(); ++ending)
         if (ending->endIndex <= step && step <= endOfTail (*ending))

@@ -84,16 +84,16 @@ bool SpaceDisplay::updateLayers (float scale)
 
 bool SpaceDisplay::updatePlotLayer (float scale)
 {
-    if (! plotLayer.needsDrawing (*this, area(), scale, lane::hashCombine (0, activePalette())))
-        return false;
+    return plotLayer.ensure (*this, area(), scale, lane::hashCombine (0, activePalette()),
+                             [this] (auto& g) { paintGrid (g); });
+}
 
+void SpaceDisplay::paintGrid (juce::Graphics& g) const
+{
     const auto bounds = plotBounds();
-    const auto context = plotLayer.graphics();
-    auto& g = *context;
     lane::paintFloorShade (g, area(), area().getHeight());
     plot::paintSecondsGrid (g, bounds, spanSeconds);
     plot::paintTimeLabels (g, bounds.withY (bounds.getBottom() + 4.0f).withHeight (14.0f), spanSeconds, 0.8f);
-    return true;
 }
 
 bool SpaceDisplay::updateCardLayer (float scale)
@@ -109,13 +109,12 @@ bool SpaceDisplay::updateCardLayer (float scale)
             key = lane::hashCombine (key, levelDb);
     }
 
-    if (! cardLayer.needsDrawing (*this, cardBounds(), scale, key))
-        return false;
+    return cardLayer.ensure (*this, cardBounds(), scale, key, [this] (auto& g) { paintCard (g); });
+}
 
-    const auto context = cardLayer.graphics();
-    auto& g = *context;
+void SpaceDisplay::paintCard (juce::Graphics& g) const
+{
     LastEndingCard { lastEnding, corridor, overlayMedian (metricKeys::tail100), overlayName() }.paint (g, cardBounds());
-    return true;
 }
 
 void SpaceDisplay::paintContent (juce::Graphics& g)

@@ -24,13 +24,15 @@ private:
     PhrasePlot phrasePlot() const;
     bool updatePlotLayer (float scale);
     bool updateCardLayer (float scale);
+    void paintGrid (juce::Graphics&) const;
+    void paintCard (juce::Graphics&) const;
     void paintPhrases (juce::Graphics&) const;
     void paintCardHighlight (juce::Graphics&) const;
 
     Phrases phrases;
     std::optional<LastEnding> lastEnding;
     TailCorridor corridor;
-    StickyTop levelTop { -6.0f, 3.0f, 12.0f };
+    StickyTop levelTop { { .initialDb = -6.0f, .headroomDb = 3.0f, .holdDb = 12.0f } };
 
     Arrivals corridorGrowth { 380.0 };
     Arrivals cardHighlight { 700.0 };

@@ -1,12 +1,10 @@
 #include "ui/displays/tabbar/TabBar.h"
 
+#include "ui/displays/common/PlotPainting.h"
 #include "ui/displays/tabbar/TabIcons.h"
 #include "ui/look/Change.h"
-#include "ui/look/Palette.h"
 #include "ui/look/Pointer.h"
-#include "ui/look/Shapes.h"
 #include "ui/look/SoftTouch.h"
-#include "ui/look/Text.h"
 
 namespace
 {
@@ -27,14 +25,6 @@ juce::Path flapShape (juce::Rectangle<float> flap)
     path.lineTo (right, -1.0f);
     path.closeSubPath();
     return path;
-}
-
-void paintAttentionDot (juce::Graphics& g, juce::Point<float> centre)
-{
-    g.setColour (colour (Role::alert).withAlpha (0.25f));
-    g.fillEllipse (shapes::circle (centre, 4.5f));
-    g.setColour (colour (Role::alert));
-    g.fillEllipse (shapes::circle (centre, 2.5f));
 }
 } // namespace
 
@@ -158,5 +148,5 @@ void TabBar::paintContent (juce::Graphics& g, TabId tab, juce::Point<float> cent
     drawLabel (g, tabs::title (tab), { labelX, centre.y - 7.0f, labelWidth + 2.0f, 14.0f }, font, ink);
 
     if (hasAttention (tab))
-        paintAttentionDot (g, { labelX + labelWidth + 7.5f, centre.y - 2.5f });
+        plot::paintDot (g, { labelX + labelWidth + 7.5f, centre.y - 2.5f }, colour (Role::alert), 5.0f, 9.0f, 0.25f);
 }

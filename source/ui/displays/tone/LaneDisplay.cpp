@@ -144,14 +144,14 @@ void LaneDisplay::paintVoice (juce::Graphics& g) const
     g.strokePath (plotAxes.curvePath (voice.shownNow()), juce::PathStrokeType (1.0f));
 
     const auto you = plotAxes.curvePath (voice.you);
-    strokeCurve (g, you, marker.withAlpha (0.13f * preview.strengthOfOriginal()), 7.0f);
-    strokeCurve (g, you, white().interpolatedWith (marker, 0.35f).withAlpha (preview.strengthOfOriginal()), 3.0f);
+    plot::strokeCurve (g, you, marker.withAlpha (0.13f * preview.strengthOfOriginal()), 7.0f);
+    plot::strokeCurve (g, you, white().interpolatedWith (marker, 0.35f).withAlpha (preview.strengthOfOriginal()), 3.0f);
 
     if (preview.amount > 0.0f)
     {
         const auto shaped = plotAxes.curvePath (previewCurve());
-        strokeCurve (g, shaped, marker.withAlpha (0.2f * preview.amount), 10.0f);
-        strokeCurve (g, shaped, PreviewFade::lineColour().withAlpha (preview.amount), 3.2f);
+        plot::strokeCurve (g, shaped, marker.withAlpha (0.2f * preview.amount), 10.0f);
+        plot::strokeCurve (g, shaped, PreviewFade::lineColour().withAlpha (preview.amount), 3.2f);
     }
 }
 
@@ -174,7 +174,7 @@ std::vector<Pill> LaneDisplay::pills() const
 
     result.push_back ({ letters::upperCase (lane->display), colour (Role::good), yOf (corridor.middle) });
 
-    if (overlayCurve.opacity > 0.5f)
+    if (overlayCurve.isLabelled())
         result.push_back ({ letters::upperCase (overlayCurve.artist->name), overlayGold, yOf (overlayCurve.curve) });
 
     return result;

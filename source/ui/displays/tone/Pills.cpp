@@ -4,21 +4,19 @@
 
 namespace
 {
-constexpr float pillHeight = 16.0f;
-
 /** Turns each y from a centre into a top edge. */
 void stack (std::vector<Pill>& pills, juce::Rectangle<float> area)
 {
     constexpr float gap = 3.0f, legendRoom = 30.0f, labelRoom = 48.0f;
 
-    const auto lowestTop = area.getBottom() - labelRoom - pillHeight;
+    const auto lowestTop = area.getBottom() - labelRoom - plot::tagHeight;
     auto freeTop = area.getY() + legendRoom;
     std::stable_sort (pills.begin(), pills.end(), [] (const auto& a, const auto& b) { return a.y < b.y; });
 
     for (auto& pill : pills)
     {
-        pill.y = std::max (freeTop, std::min (pill.y - pillHeight / 2.0f, lowestTop));
-        freeTop = pill.y + pillHeight + gap;
+        pill.y = std::max (freeTop, std::min (pill.y - plot::tagHeight / 2.0f, lowestTop));
+        freeTop = pill.y + plot::tagHeight + gap;
     }
 
     const auto excess = pills.empty() ? 0.0f : std::max (pills.back().y - lowestTop, 0.0f);
@@ -30,22 +28,9 @@ void stack (std::vector<Pill>& pills, juce::Rectangle<float> area)
 
 void paintPills (juce::Graphics& g, std::vector<Pill> pills, float right, juce::Rectangle<float> area)
 {
-    constexpr float corner = 4.0f;
-
-    const auto font = boldFont (9.5f);
+    constexpr float inset = 10.0f;
     stack (pills, area);
 
     for (const auto& pill : pills)
-    {
-        const auto width = textWidth (font, pill.text) + 14.0f;
-        const plot::Area box (right - width - 10.0f, pill.y, width, pillHeight);
-
-        shapes::fillRounded (g, box, corner, colour (Role::well).withAlpha (0.92f));
-
-        if (pill.highlighted)
-            shapes::fillRounded (g, box, corner, pill.colour.withAlpha (0.16f));
-
-        shapes::outlineInside (g, box, corner, pill.colour.withAlpha (0.6f));
-        drawLabel (g, pill.text, box, font, pill.colour, juce::Justification::centred);
-    }
+        plot::paintTag (g, pill.text, { right - inset, pill.y }, pill.colour, pill.highlighted);
 }

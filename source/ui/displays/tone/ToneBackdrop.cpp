@@ -59,14 +59,14 @@ void paintCorridor (juce::Graphics& g, const ToneAxes& axes, const CorridorCurve
     for (const auto* edge : { &corridor.top, &corridor.bottom })
     {
         const auto line = axes.curvePath (*edge);
-        strokeCurve (g, line, accent.withAlpha (0.1f), 3.0f);
-        strokeCurve (g, line, accent.withAlpha (0.45f), 1.0f);
+        plot::strokeCurve (g, line, accent.withAlpha (0.1f), 3.0f);
+        plot::strokeCurve (g, line, accent.withAlpha (0.45f), 1.0f);
     }
 
     const auto typical = axes.curvePath (corridor.middle);
-    strokeCurve (g, typical, accent.withAlpha (0.07f), 11.0f);
-    strokeCurve (g, typical, accent.withAlpha (0.16f), 6.0f);
-    strokeCurve (g, typical, colour (Role::good), 3.0f);
+    plot::strokeCurve (g, typical, accent.withAlpha (0.07f), 11.0f);
+    plot::strokeCurve (g, typical, accent.withAlpha (0.16f), 6.0f);
+    plot::strokeCurve (g, typical, colour (Role::good), 3.0f);
 }
 
 void paintArtist (juce::Graphics& g, const ToneAxes& axes, const OverlayCurve& overlay, const HitStrands& database)
@@ -79,33 +79,31 @@ void paintArtist (juce::Graphics& g, const ToneAxes& axes, const OverlayCurve& o
 
         for (const auto& song : database.songs)
             if (database.inOverlay (song, key))
-                strokeCurve (g, axes.curvePath (song.bands), overlayGold.withAlpha (0.16f * overlay.opacity), 0.8f);
+                plot::strokeCurve (g, axes.curvePath (song.bands), overlayGold.withAlpha (0.16f * overlay.opacity),
+                                   0.8f);
     }
 
     const auto median = axes.curvePath (overlay.curve);
-    strokeCurve (g, median, overlayGold.withAlpha (0.12f * overlay.opacity), 8.0f);
-    strokeCurve (g, median, overlayGold.withAlpha (overlay.opacity), 2.2f);
+    plot::strokeCurve (g, median, overlayGold.withAlpha (0.12f * overlay.opacity), 8.0f);
+    plot::strokeCurve (g, median, overlayGold.withAlpha (overlay.opacity), 2.2f);
 }
 
 void paintLabels (juce::Graphics& g, const ToneAxes& axes)
 {
-    const auto bottom = axes.area.getBottom();
-    g.setFont (regularFont (9.0f));
-    g.setColour (colour (Role::dimText).withAlpha (0.85f));
+    constexpr float alpha = 0.85f;
+    const auto under = [&] (float hz, float rise, float height)
+    { return Area (axes.xOf (hz) - 50.0f, axes.area.getBottom() - rise, 100.0f, height); };
 
     for (const auto levelDb : gridLevelsDb)
-        plot::textLeft (g, lane::signedDb (levelDb, 0), { 8.0f, axes.yOf (levelDb) - 15.0f, 60.0f, 14.0f });
+        plot::paintAxisLabel (g, lane::signedDb (levelDb, 0), { 8.0f, axes.yOf (levelDb) - 15.0f, 60.0f, 14.0f },
+                              alpha);
 
     for (const auto& [hz, label] : gridFrequencies)
-        plot::textCentred (g, label, { axes.xOf (hz) - 20.0f, bottom - 20.0f, 40.0f, 14.0f });
-
-    g.setFont (boldFont (8.5f));
-    g.setColour (colour (Role::dimText).withAlpha (0.55f));
+        plot::paintAxisLabel (g, label, under (hz, 20.0f, 14.0f), alpha, juce::Justification::centred);
 
     for (const auto& region : regions)
-        plot::textCentred (
-            g, region.name,
-            { axes.xOf (std::sqrt (region.lowHz * region.highHz)) - 50.0f, bottom - 36.0f, 100.0f, 12.0f });
+        drawLabel (g, region.name, under (std::sqrt (region.lowHz * region.highHz), 36.0f, 12.0f), boldFont (8.5f),
+                   colour (Role::dimText).withAlpha (0.55f), juce::Justification::centred);
 }
 
 void paintLegendLine (juce::Graphics& g, const ToneBackdrop& backdrop)
@@ -130,12 +128,6 @@ void paintLegendLine (juce::Graphics& g, const ToneBackdrop& backdrop)
     }
 }
 } // namespace
-
-void strokeCurve (juce::Graphics& g, const juce::Path& path, juce::Colour tint, float thickness)
-{
-    g.setColour (tint);
-    g.strokePath (path, shapes::roundStroke (thickness));
-}
 
 void ToneBackdrop::drawOverlay (juce::Graphics& g) const
 {

@@ -18,6 +18,3 @@ struct ToneBackdrop
     const HitStrands& database;
     float averagingSeconds;
 };
-
-/** Draws a line along a path, with round joints and ends. */
-void strokeCurve (juce::Graphics&, const juce::Path&, juce::Colour, float thickness);

@@ -57,6 +57,9 @@ struct OverlayCurve
 
     bool isNumberOnes() const { return artist->name == HitStrands::numberOnesName; }
 
+    /** Whether it has faded in far enough to be named and pointed at. */
+    bool isLabelled() const { return opacity > 0.5f; }
+
     /** "hits" when all of the artist's measured songs are among the hits, else "songs". */
     const char* songsWord() const { return artist->songs == artist->linkedSongs ? "hits" : "songs"; }
 

@@ -26,6 +26,8 @@ juce::String percentWithin (float sigmas)
 
 LaneDisplay::Target LaneDisplay::targetAt (juce::Point<float> position) const
 {
+    constexpr float youReach = 8.0f, overlayReach = 7.0f, lineReach = 6.0f, faintestNow = 0.2f;
+
     if (! hasCurves())
         return Target::nothing;
 
@@ -35,16 +37,16 @@ LaneDisplay::Target LaneDisplay::targetAt (juce::Point<float> position) const
     const auto isNear = [&] (const bands::Curve& curve, float reach)
     { return std::abs (position.y - yOf (curve)) < reach; };
 
-    if (isNear (voice.you, 8.0f))
+    if (isNear (voice.you, youReach))
         return Target::you;
 
-    if (overlayCurve.opacity > 0.5f && isNear (overlayCurve.curve, 7.0f))
+    if (overlayCurve.isLabelled() && isNear (overlayCurve.curve, overlayReach))
         return Target::overlay;
 
-    if (voice.nowOpacity() > 0.2f && isNear (voice.shownNow(), 6.0f))
+    if (voice.nowOpacity() > faintestNow && isNear (voice.shownNow(), lineReach))
         return Target::now;
 
-    if (isNear (corridor.middle, 6.0f))
+    if (isNear (corridor.middle, lineReach))
         return Target::typicalHit;
 
     return yOf (corridor.top) <= position.y && position.y <= yOf (corridor.bottom) ? Target::hitRange : Target::nothing;
@@ -76,8 +78,8 @@ Hover LaneDisplay::hoverAt (juce::Point<float> position) const
                      markOn (corridor.middle) };
 
         case Target::hitRange:
-            return { { "Hit range" + atFrequency (hz) + ": " + lane::signedNumber (valueOf (corridor.bottom), 1)
-                           + " to " + lane::signedDb (valueOf (corridor.top), 1),
+            return { { "Hit range" + atFrequency (hz) + ": "
+                           + lane::signedDbRange (valueOf (corridor.bottom), valueOf (corridor.top), 1),
                        "Where " + percentWithin (getTolerance()) + "% of hit vocals sit (RANGE)" } };
 
         case Target::overlay:

@@ -35,12 +35,15 @@ void paintAxes (juce::Graphics& g, Area bounds)
     for (const auto dx : { -slant, slant })
         g.drawDashedLine ({ centre.translated (dx, -slant), centre.translated (-dx, slant) }, dashes, 2);
 
-    const Area label (20.0f, 14.0f);
-    g.setFont (boldFont (10.0f));
-    g.setColour (colour (Role::dimText));
-    plot::textCentred (g, "M", label.withCentre ({ centre.x, bounds.getY() - 9.0f }));
-    plot::textCentred (g, "L", label.withCentre (centre.translated (-slant - 12.0f, -slant - 11.0f)));
-    plot::textCentred (g, "R", label.withCentre (centre.translated (slant + 12.0f, -slant - 11.0f)));
+    const auto letter = [&] (const char* text, juce::Point<float> place)
+    {
+        drawLabel (g, text, Area (20.0f, 14.0f).withCentre (place), boldFont (10.0f), colour (Role::dimText),
+                   juce::Justification::centred);
+    };
+
+    letter ("M", centre.withY (bounds.getY() - 9.0f));
+    letter ("L", centre.translated (-slant - 12.0f, -slant - 11.0f));
+    letter ("R", centre.translated (slant + 12.0f, -slant - 11.0f));
 }
 
 /** Premultiplied twice: one dot is faint, and a dense cloud builds up to about 40 % of the colour. */

@@ -9,6 +9,7 @@
 namespace
 {
 using plot::Area;
+using Placing = juce::Justification;
 
 struct Ribbon
 {
@@ -140,23 +141,18 @@ void paintLabels (juce::Graphics& g, const WidthScale& scale)
     g.setColour (dimText.withAlpha (0.35f));
     plot::horizontalLine (g, scale.plot, scale.yOf (0));
 
-    g.setFont (regularFont (9.0f));
-    g.setColour (dimText.withAlpha (0.75f));
-
     for (const auto seconds : { halfway, WidthScale::spanSeconds })
-        plot::textRight (g, juce::String (seconds) + " s", beside (seconds));
+        plot::paintAxisLabel (g, juce::String (seconds) + " s", beside (seconds), 0.75f, Placing::centredRight);
 
-    g.setColour (dimText.withAlpha (0.9f));
-    plot::textRight (g, "now", beside (0));
-    plot::textCentred (g, "mono", above (0.0f));
+    plot::paintAxisLabel (g, "now", beside (0), 0.9f, Placing::centredRight);
+    plot::paintAxisLabel (g, "mono", above (0.0f), 0.9f, Placing::centred);
 
-    g.setFont (boldFont (10.0f));
-    g.setColour (colour (Role::text).withAlpha (0.75f));
-    plot::textCentred (g, "L", above (-1.0f));
-    plot::textCentred (g, "R", above (1.0f));
+    for (const auto& [side, position] : { std::pair ("L", -1.0f), std::pair ("R", 1.0f) })
+        drawLabel (g, side, above (position), boldFont (10.0f), colour (Role::text).withAlpha (0.75f),
+                   Placing::centred);
 }
 
-constexpr float markerInset = 4.0f;
+constexpr float markerInset = 4.0f, labelPitch = 18.0f;
 constexpr float labelOverhang = 36.0f; // as far as the goniometer
 } // namespace
 
@@ -200,13 +196,13 @@ void WidthChart::paintFrame (juce::Graphics& g, Area display, const HitRange& on
 void WidthChart::paintMarkers (juce::Graphics& g, std::optional<float> ownWidth, std::optional<float> artistWidth,
                                const juce::String& artistName) const
 {
+    // The labels step down from under the phase notice: a take that has one is wide enough to reach it.
+    const auto firstRow = scale.chart.getY() + 6.0f + (phaseProblem ? labelPitch : 0.0f);
+
     const auto ownInk = colour (Role::marker).withAlpha (0.9f);
     const auto font = boldFont (10.5f);
     const auto labelBeside = [&] (float width, float top)
-    {
-        return Area (scale.xOf (width) + 5.0f, scale.chart.getY() + top, 0.0f, 14.0f)
-            .withRight (scale.plot.getRight() + labelOverhang);
-    };
+    { return Area (scale.xOf (width) + 5.0f, top, 0.0f, 14.0f).withRight (scale.plot.getRight() + labelOverhang); };
 
     if (artistWidth)
     {
@@ -218,14 +214,14 @@ void WidthChart::paintMarkers (juce::Graphics& g, std::optional<float> ownWidth,
     {
         g.setColour (ownInk);
         mirroredDashes (g, scale, *ownWidth, { 6.0f, 3.0f, 1.6f }, markerInset);
-        plot::paintLabel (g, "you " + percentText (*ownWidth), labelBeside (*ownWidth, 6.0f).withWidth (90.0f), font,
-                          ownInk);
+        plot::paintLabel (g, "you " + percentText (*ownWidth), labelBeside (*ownWidth, firstRow).withWidth (90.0f),
+                          font, ownInk);
     }
 
     if (artistWidth)
     {
         // A long name gives way, so that the figure is always there.
-        const auto label = labelBeside (*artistWidth, 24.0f);
+        const auto label = labelBeside (*artistWidth, firstRow + labelPitch);
         const auto figure = " " + percentText (*artistWidth);
         const auto name =
             plot::shortened (font, letters::lowerCase (artistName), label.getWidth() - textWidth (font, figure));
@@ -236,23 +232,25 @@ void WidthChart::paintMarkers (juce::Graphics& g, std::optional<float> ownWidth,
 void WidthChart::paintMonoNotice (juce::Graphics& g) const
 {
     constexpr auto notice = "One mono track: nothing to spread. Measure the vocal bus to include doubles and effects.";
+    constexpr float padding = 6.0f, lineHeight = 12.0f, minimumScale = 0.8f;
 
     const auto font = regularFont (10.0f);
-    const auto width = std::min (textWidth (font, notice) + 24.0f, scale.chart.getWidth());
-    const auto box = scale.chart.withSizeKeepingCentre (width, 22.0f);
+    const auto fullWidth = textWidth (font, notice);
+    const auto width = std::min (fullWidth + 4.0f * padding, scale.chart.getWidth());
+
+    // In a narrow window it takes a second line, so that the advice is not cut off.
+    const auto lines = fullWidth * minimumScale < width - 2.0f * padding ? 1 : 2;
+    const auto box = scale.chart.withSizeKeepingCentre (width, 10.0f + (float) lines * lineHeight);
 
     shapes::fillRounded (g, box, 6.0f, colour (Role::well).withAlpha (0.75f));
-    g.setFont (font);
-    g.setColour (colour (Role::text).withAlpha (0.85f));
-    g.drawFittedText (notice, box.reduced (6.0f, 0.0f).toNearestInt(), juce::Justification::centred, 1, 0.8f);
+    plot::paintParagraph (g, notice, box.reduced (padding, 0.0f), font, colour (Role::text).withAlpha (0.85f),
+                          { lines, minimumScale });
 }
 
 void WidthChart::paintPhaseNotice (juce::Graphics& g) const
 {
     const auto row = scale.chart.withTrimmedTop (markerInset).withHeight (14.0f);
 
-    g.setFont (boldFont (9.5f));
-    g.setColour (colour (Role::alert));
-    plot::textLeft (g, "out of phase", row);
-    plot::textRight (g, "out of phase", row);
+    for (const auto corner : { Placing::centredLeft, Placing::centredRight })
+        plot::paintLabel (g, "out of phase", row, boldFont (9.5f), colour (Role::alert), corner);
 }

@@ -22,4 +22,5 @@ struct WidthChart
 
     WidthScale scale;
     HitRange hits;
+    bool phaseProblem;
 };

@@ -30,8 +30,7 @@ bool WidthDisplay::animate (double elapsedSeconds)
     if (const auto bounds = getGoniometerBounds(); goniometerDue && ! bounds.isEmpty())
         repaint (bounds.expanded (2.0f).getSmallestIntegerContainer());
 
-    // A tip may reach beyond the history's region, and changes as that scrolls.
-    return isLive() && getHover().tip.title.isNotEmpty();
+    return false;
 }
 
 void WidthDisplay::followReading (double elapsedSeconds)
@@ -55,7 +54,9 @@ void WidthDisplay::followReading (double elapsedSeconds)
 juce::Rectangle<int> WidthDisplay::dataRegion() const
 {
     const auto bounds = getGoniometerBounds();
-    return bounds.isEmpty() ? getLocalBounds() : getLocalBounds().withRight ((int) bounds.getX() - 3);
+
+    // A tip may reach beyond the history, and changes or goes as that scrolls.
+    return bounds.isEmpty() || isPointedAt() ? getLocalBounds() : getLocalBounds().withRight ((int) bounds.getX() - 3);
 }
 
 void WidthDisplay::referenceChanged()
@@ -67,17 +68,15 @@ bool WidthDisplay::updateLayers (float scale)
 {
     const auto key = lane::hashCombine (0, hits.judged, hits.median, hits.low, hits.high, activePalette());
 
-    if (! layer.needsDrawing (*this, area(), scale, key))
-        return false;
+    return layer.ensure (*this, area(), scale, key, [this] (auto& g) { drawOverlay (g); });
+}
 
-    const auto context = layer.graphics();
-    auto& g = *context;
+void WidthDisplay::drawOverlay (juce::Graphics& g) const
+{
     chart().paintFrame (g, area(), hitRange (metricKeys::sideToMid, 1.0f));
 
     if (const auto bounds = getGoniometerBounds(); ! bounds.isEmpty())
         Goniometer::paintFrame (g, bounds, hits);
-
-    return true;
 }
 
 void WidthDisplay::paintContent (juce::Graphics& g)

@@ -25,14 +25,16 @@ private:
     void pointerMoved (juce::Point<float>) override;
     Hover hoverAt (juce::Point<float>) const override;
 
-    WidthChart chart() const { return { WidthScale (area()), hits }; }
+    WidthChart chart() const { return { WidthScale (area()), hits, phaseProblem }; }
     void followReading (double elapsedSeconds);
+    void drawOverlay (juce::Graphics&) const;
     void paintMarkers (juce::Graphics&) const;
 
     juce::String hitsText() const;
     bool isOutOfRange (float someWidth) const;
     Hover markerHover() const;
     Hover nowHover() const;
+    lane::Tip ribbonTip (const WidthHistory::Point&) const;
     Hover historyHover (juce::Point<float>) const;
 
     WidthHistory history;

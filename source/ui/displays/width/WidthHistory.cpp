@@ -40,6 +40,8 @@ bool isSung (const LaneVerdict& verdict, int index)
 /** A running median of five and then a triangular mean of seven, within first..last. NaN stays NaN. */
 void smooth (Series& series, int first, int last)
 {
+    constexpr int medianReach = 2, meanReach = 3;
+
     const auto forNeighbours = [&] (const Series& values, int centre, int reach, auto visit)
     {
         for (auto i = std::max (centre - reach, first); i <= std::min (centre + reach, last); ++i)
@@ -48,25 +50,26 @@ void smooth (Series& series, int first, int last)
     };
 
     auto medians = series;
-    Series near;
+    Series neighbours;
 
     for (auto i = first; i <= last; ++i)
     {
-        near.clear();
-        forNeighbours (series, i, 2, [&] (float value, int) { near.push_back (value); });
+        neighbours.clear();
+        forNeighbours (series, i, medianReach, [&] (float value, int) { neighbours.push_back (value); });
 
         if (! std::isnan (series[(size_t) i]))
-            medians[(size_t) i] = statistics::percentileAt (near, 0.5);
+            medians[(size_t) i] = statistics::percentileAt (neighbours, 0.5);
     }
 
     for (auto i = first; i <= last; ++i)
     {
         auto sum = 0.0f, weights = 0.0f;
-        forNeighbours (medians, i, 3,
+        forNeighbours (medians, i, meanReach,
                        [&] (float value, int distance)
                        {
-                           sum += value * (float) (4 - distance);
-                           weights += (float) (4 - distance);
+                           const auto weight = (float) (meanReach + 1 - distance);
+                           sum += value * weight;
+                           weights += weight;
                        });
 
         if (! std::isnan (medians[(size_t) i]))

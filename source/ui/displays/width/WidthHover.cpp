@@ -8,6 +8,7 @@ void WidthDisplay::pointerMoved (juce::Point<float> position)
 
 Hover WidthDisplay::hoverAt (juce::Point<float> position) const
 {
+    constexpr float nowLineReach = 7.0f, markerReach = 6.0f;
     const auto scale = chart().scale;
 
     if (! isRunning())
@@ -20,11 +21,12 @@ Hover WidthDisplay::hoverAt (juce::Point<float> position) const
     if (! scale.plot.expanded (4.0f, 8.0f).contains (position))
         return {};
 
-    if (std::abs (position.y - scale.chart.getY()) < 7.0f)
+    if (std::abs (position.y - scale.chart.getY()) < nowLineReach)
         return nowHover();
 
     if (width
-        && std::min (std::abs (position.x - scale.xOf (*width)), std::abs (position.x - scale.xOf (-*width))) < 6.0f)
+        && std::min (std::abs (position.x - scale.xOf (*width)), std::abs (position.x - scale.xOf (-*width)))
+               < markerReach)
         return markerHover();
 
     return scale.chart.contains (position) ? historyHover (position) : Hover {};
@@ -69,35 +71,35 @@ Hover WidthDisplay::nowHover() const
              juce::Point (scale.xOf (now.width + now.balance), scale.chart.getY()) };
 }
 
+lane::Tip WidthDisplay::ribbonTip (const WidthHistory::Point& point) const
+{
+    const auto title = percentText (point.width) + " wide, " + agoText (hoverSeconds);
+
+    if (! isOutOfRange (point.width))
+        return { title,
+                 std::isnan (point.highsWidth) ? juce::String() : "Above 3 kHz: " + percentText (point.highsWidth) };
+
+    if (const auto excess = point.width - widthOfSideToMid (hits.high); excess > 0.0f)
+        return { title, percentNumber (excess) + " points wider than the hits", true };
+
+    return { title, percentNumber (widthOfSideToMid (hits.low) - point.width) + " points narrower than the hits",
+             true };
+}
+
 Hover WidthDisplay::historyHover (juce::Point<float> position) const
 {
     constexpr float reach = 4.0f;
 
     const auto scale = chart().scale;
-    const auto narrowest = widthOfSideToMid (hits.low);
     const auto widest = widthOfSideToMid (hits.high);
 
     if (const auto* point = history.pointAt (hoverSeconds))
     {
         const auto y = scale.yOf (shownSeconds() - point->seconds);
-        const auto span =
-            scale.strip (point->balance - point->width, point->balance + point->width).expanded (reach, 0.0f);
+        const auto ribbon = scale.strip (point->balance - point->width, point->balance + point->width);
 
-        if (span.contains (position.withY (y)))
-        {
-            lane::Tip tip { percentText (point->width) + " wide, " + agoText (hoverSeconds),
-                            {},
-                            isOutOfRange (point->width) };
-
-            if (tip.alert && point->width > widest)
-                tip.detail = percentNumber (point->width - widest) + " points wider than the hits";
-            else if (tip.alert)
-                tip.detail = percentNumber (narrowest - point->width) + " points narrower than the hits";
-            else if (! std::isnan (point->highsWidth))
-                tip.detail = "Above 3 kHz: " + percentText (point->highsWidth);
-
-            return { tip, juce::Point (scale.xOf (point->balance + point->width), y) };
-        }
+        if (ribbon.expanded (reach, 0.0f).contains (position.withY (y)))
+            return { ribbonTip (*point), juce::Point (ribbon.getRight(), y) };
     }
 
     if (hits.judged && scale.strip (-widest, widest).contains (position))
