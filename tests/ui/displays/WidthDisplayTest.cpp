@@ -113,13 +113,6 @@ TEST_F (WidthDisplayTest, GoniometerDrawsMonoUprightAndOneSideOnItsDiagonal)
     EXPECT_TRUE (cloudOf (std::nanf (""), 1.0f).isEmpty());
 }
 
-TEST_F (WidthDisplayTest, Scratch)
-{
-    verdict.mono = true;
-    feedSteady (-60.0f, 0.0f);
-    for (int w : { 540, 590, 800 }) { display.setSize (w, 250); test::savePicture (test::render (display), "mono" + juce::String (w)); }
-} // scratch
-
 TEST (WidthHistory, DropsQuietFramesAndSpikesAndHighsTooShortToRead)
 {
     LaneVerdict verdict;

@@ -55,6 +55,6 @@ void HelpRow::paint (juce::Graphics& g)
     else
         g.setColour (colour (Role::grid).brighter (0.25f));
 
-    g.setFont (CustomLookAndFeel::getPluginFont (hoverText.isNotEmpty() ? 10.5f : 10.0f, false));
+    g.setFont (regularFont (hoverText.isNotEmpty() ? 10.5f : 10.0f));
     g.drawFittedText (getText(), area, juce::Justification::centred, 1, 0.8f);
 }

@@ -68,7 +68,7 @@ void WindowSizer::paintBadge (juce::Graphics& g) const
         return;
 
     const auto text = juce::String (sizing::percentOf (window.getBounds())) + "%";
-    const auto font = CustomLookAndFeel::getPluginFont (10.0f, true);
+    const auto font = boldFont (10.0f);
     const auto width = textWidth (font, text) + 22.0f;
     const juce::Rectangle badge ((float) window.getWidth() - 30.0f - width, (float) window.getHeight() - 38.0f, width,
                                  height);

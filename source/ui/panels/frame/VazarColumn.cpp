@@ -36,7 +36,7 @@ juce::ColourGradient levelGradient (juce::Rectangle<float> area)
 void paintScaleMark (juce::Graphics& g, int db, juce::Rectangle<float> line)
 {
     constexpr float gap = 3.0f;
-    const auto font = CustomLookAndFeel::getPluginFont (9.0f, true);
+    const auto font = boldFont (9.0f);
     const auto number = juce::String (db);
     const auto isTop = db == 0;
 
@@ -168,8 +168,7 @@ void VazarColumn::paintBackdrop (juce::Graphics& g) const
         }
 
         drawFittedLabel (g, meterNames[indexOf (meter)], textBox (meter, vazarArea().getBottom() + 6.0f, 14),
-                         CustomLookAndFeel::getPluginFont (10.0f, true), colour (Role::dimText), narrowestSqueeze,
-                         juce::Justification::centred);
+                         boldFont (10.0f), colour (Role::dimText), narrowestSqueeze, juce::Justification::centred);
     }
 
     paintScale (g);
@@ -213,7 +212,6 @@ void VazarColumn::paintCell (juce::Graphics& g, Meter meter) const
         g.fillRect (leds.at (meter, rowTop).expanded (2.0f, 0.0f));
     }
 
-    drawFittedLabel (g, cell.text, textBox (meter, contentArea().toFloat().getY(), 18),
-                     CustomLookAndFeel::getPluginFont (12.5f, true), alertOr (Role::text, cell.warn), narrowestSqueeze,
-                     juce::Justification::centred);
+    drawFittedLabel (g, cell.text, textBox (meter, contentArea().toFloat().getY(), 18), boldFont (12.5f),
+                     alertOr (Role::text, cell.warn), narrowestSqueeze, juce::Justification::centred);
 }

@@ -15,7 +15,7 @@ constexpr float logoAspect = 3.758794f;
 
 juce::Font taglineFont()
 {
-    return CustomLookAndFeel::getPluginFont (9.5f, false);
+    return regularFont (9.5f);
 }
 
 juce::Path outlineOf (const juce::String& text, const juce::Font& font, float x = 0.0f)

@@ -15,7 +15,7 @@ constexpr float trackInset = 0.5f, thumbInset = 2.0f, trackRadius = 6.0f, thumbR
 
 juce::Font switchFont()
 {
-    return CustomLookAndFeel::getPluginFont (10.0f, true);
+    return boldFont (10.0f);
 }
 } // namespace
 

@@ -65,7 +65,7 @@ juce::Rectangle<float> ModeToast::actionArea() const
 {
     constexpr float padding = 28.0f, height = 26.0f;
     const auto text = actionText();
-    const auto font = CustomLookAndFeel::getPluginFont (actionFontHeight, true);
+    const auto font = boldFont (actionFontHeight);
     const auto width = text.isEmpty() ? 0.0f : textWidth (font, text) + padding;
 
     return { closeArea().getX() - width, closeArea().getCentreY() - height / 2.0f, width, height };

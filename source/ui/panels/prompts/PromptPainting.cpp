@@ -26,24 +26,23 @@ void paintCard (juce::Graphics& g, juce::Rectangle<float> card, const juce::Stri
     auto lines = card.reduced (24.0f, 8.0f).withRight (textRight).toNearestInt();
     const auto titleLine = lines.removeFromTop ((lines.getHeight() + 1) / 2);
 
-    drawFittedLabel (g, title, titleLine, CustomLookAndFeel::getPluginFont (12.5f, true), colour (Role::text), 0.8f,
-                     juce::Justification::bottomLeft);
-    drawFittedLabel (g, body, lines.translated (0, 2), CustomLookAndFeel::getPluginFont (10.5f, false),
-                     colour (Role::dimText).brighter (0.25f), 0.75f, juce::Justification::topLeft);
+    drawFittedLabel (g, title, titleLine, boldFont (12.5f), colour (Role::text), 0.8f, juce::Justification::bottomLeft);
+    drawFittedLabel (g, body, lines.translated (0, 2), regularFont (10.5f), colour (Role::dimText).brighter (0.25f),
+                     0.75f, juce::Justification::topLeft);
 }
 
 void paintButton (juce::Graphics& g, juce::Rectangle<float> area, const juce::String& text, float fontHeight,
                   bool hovered)
 {
     softtouch::paintButton (g, area, 6.0f);
-    drawLabel (g, text, area, CustomLookAndFeel::getPluginFont (fontHeight, true),
-               hovered ? white() : colour (Role::highlight).brighter (0.55f), juce::Justification::centred);
+    drawLabel (g, text, area, boldFont (fontHeight), hovered ? white() : colour (Role::highlight).brighter (0.55f),
+               juce::Justification::centred);
 }
 
 void paintQuietButton (juce::Graphics& g, juce::Rectangle<float> area, const juce::String& text, float fontHeight,
                        bool hovered)
 {
-    drawLabel (g, text, area, CustomLookAndFeel::getPluginFont (fontHeight, true),
-               colour (hovered ? Role::text : Role::dimText), juce::Justification::centred);
+    drawLabel (g, text, area, boldFont (fontHeight), colour (hovered ? Role::text : Role::dimText),
+               juce::Justification::centred);
 }
 } // namespace prompt

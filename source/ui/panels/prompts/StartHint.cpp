@@ -30,7 +30,7 @@ void paintBox (juce::Graphics& g, juce::Rectangle<float> box, const char* label,
     g.drawRoundedRectangle (box.reduced (0.5f), radius, isOwn ? 1.5f : 1.0f);
 
     drawFittedLabel (g, label, box.reduced (6.0f, 0.0f).toNearestInt(),
-                     isOwn ? CustomLookAndFeel::getBrandFont (13.0f) : CustomLookAndFeel::getPluginFont (9.5f, true),
+                     isOwn ? CustomLookAndFeel::getBrandFont (13.0f) : boldFont (9.5f),
                      isOwn ? colour (Role::text) : colour (Role::dimText).brighter (0.2f), 0.75f,
                      juce::Justification::centred);
 }
@@ -66,11 +66,11 @@ void paintChain (juce::Graphics& g, juce::Rectangle<float> row, const Placement&
 
 void paintTexts (juce::Graphics& g, juce::Rectangle<float> room, const Placement& placement)
 {
-    drawFittedLabel (g, placement.headline, room.removeFromTop (22.0f).toNearestInt(),
-                     CustomLookAndFeel::getPluginFont (15.0f, true), colour (Role::text), 0.8f);
+    drawFittedLabel (g, placement.headline, room.removeFromTop (22.0f).toNearestInt(), boldFont (15.0f),
+                     colour (Role::text), 0.8f);
     drawFittedLabel (g, "Beat on the sidechain adds level and masking", room.removeFromTop (18.0f).toNearestInt(),
-                     CustomLookAndFeel::getPluginFont (10.5f, false), colour (Role::dimText).brighter (0.15f), 0.8f);
-    drawLabel (g, juce::String::fromUTF8 ("▶  Press play"), room, CustomLookAndFeel::getPluginFont (11.5f, true),
+                     regularFont (10.5f), colour (Role::dimText).brighter (0.15f), 0.8f);
+    drawLabel (g, juce::String::fromUTF8 ("▶  Press play"), room, boldFont (11.5f),
                colour (Role::highlight).brighter (0.3f), juce::Justification::bottomRight);
 }
 } // namespace

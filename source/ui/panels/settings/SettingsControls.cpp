@@ -44,7 +44,7 @@ void paintSegment (juce::Graphics& g, Area slot, const juce::String& label, bool
         ink = colour (Role::text);
     }
 
-    drawLabel (g, label, face, CustomLookAndFeel::getPluginFont (10.0f, true), ink, juce::Justification::centred);
+    drawLabel (g, label, face, boldFont (10.0f), ink, juce::Justification::centred);
 }
 
 void paintSwitch (juce::Graphics& g, Area track, bool on)

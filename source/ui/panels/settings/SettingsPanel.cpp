@@ -81,12 +81,12 @@ Area rateLink()
 void paintTitle (juce::Graphics& g, const juce::String& title, Area box,
                  juce::Justification justification = juce::Justification::centredLeft)
 {
-    drawLabel (g, title, box, CustomLookAndFeel::getPluginFont (12.0f, true), colour (Role::text), justification);
+    drawLabel (g, title, box, boldFont (12.0f), colour (Role::text), justification);
 }
 
 void paintNote (juce::Graphics& g, const juce::String& note, Area box, juce::Justification justification)
 {
-    drawLabel (g, note, box, CustomLookAndFeel::getPluginFont (10.0f, false), colour (Role::dimText), justification);
+    drawLabel (g, note, box, regularFont (10.0f), colour (Role::dimText), justification);
 }
 } // namespace
 
@@ -146,8 +146,7 @@ void SettingsPanel::hoverMoved (Area, Area to)
 
 void SettingsPanel::paint (juce::Graphics& g)
 {
-    drawLabel (g, "DISPLAY", band (2.0f, 18.0f), CustomLookAndFeel::getPluginFont (10.0f, true),
-               colour (Role::dimText));
+    drawLabel (g, "DISPLAY", band (2.0f, 18.0f), boldFont (10.0f), colour (Role::dimText));
     paintColourRow (g);
     paintOptionRows (g);
     paintToggleRows (g);
@@ -217,6 +216,6 @@ void SettingsPanel::paintToggleRows (juce::Graphics& g) const
 void SettingsPanel::paintLink (juce::Graphics& g, Area bounds, const juce::String& text,
                                juce::Justification justification) const
 {
-    drawLabel (g, text, bounds.reduced (textInset, 0.0f), CustomLookAndFeel::getPluginFont (11.5f, true),
+    drawLabel (g, text, bounds.reduced (textInset, 0.0f), boldFont (11.5f),
                colour (Role::highlight).brighter (isHovered (bounds) ? 0.6f : 0.3f), justification);
 }

@@ -17,7 +17,7 @@ juce::TextLayout wrapped (const juce::String& text, float width)
 {
     juce::AttributedString styled;
     styled.setLineSpacing (2.0f);
-    styled.append (text, CustomLookAndFeel::getPluginFont (12.0f, false), colour (Role::text).withAlpha (0.82f));
+    styled.append (text, regularFont (12.0f), colour (Role::text).withAlpha (0.82f));
 
     juce::TextLayout layout;
     layout.createLayout (styled, std::max (1.0f, width));
@@ -82,8 +82,7 @@ void TourCard::paint (juce::Graphics& g, std::optional<Button> hovered) const
     const auto column = bounds.reduced (padding);
 
     paintFace (g);
-    drawLabel (g, tourSteps[step].title, column.withHeight (20.0f), CustomLookAndFeel::getPluginFont (14.0f, true),
-               colour (Role::text));
+    drawLabel (g, tourSteps[step].title, column.withHeight (20.0f), boldFont (14.0f), colour (Role::text));
     body.draw (g, column.withY (bounds.getY() + bodyTop).withHeight (body.getHeight()));
     paintDots (g);
 
