@@ -10,10 +10,6 @@
 /** The ESSES tab: four seconds of the vocal as a mirrored band, with each S lit and marked as in or out of range. */
 class EssDisplay : public ScrollingDisplay
 {
-public:
-    /** How far the esses of hits stand over the body: from a quiet typical S to a loud strong one. */
-    const HitRange& hitBand() const { return hits; }
-
 private:
     struct Ess
     {
@@ -51,7 +47,7 @@ private:
     std::vector<float> levelsDb; // relative to the body
     StepTimes stepTimes;
     std::vector<Ess> esses;
-    HitRange hits;
+    HitRange hits; // over the body: from a quiet typical S to a loud strong one
 
     Arrivals arrivals { 320.0 };
     lane::Layer layer;

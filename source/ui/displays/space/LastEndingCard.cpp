@@ -80,9 +80,13 @@ void paintCorridor (juce::Graphics& g, const Chart& chart, const TailCorridor& c
 
     g.setColour (colour (Role::secondAccent).withAlpha (0.6f));
     plot::strokeDashed (g, median, { 4.0f, 3.0f });
+}
 
-    const auto end = median.getCurrentPosition();
-    drawLabel (g, "hits", { end.x + 4.0f, end.y - 6.0f, 40.0f, 12.0f }, boldFont (9.0f), accent.brighter (0.35f));
+void paintCorridorLabel (juce::Graphics& g, const Chart& chart, const TailCorridor& corridor)
+{
+    const auto end = chart.at (TailCorridor::lengthMs, corridor.at (TailCorridor::lengthMs).median);
+    plot::paintLabel (g, "hits", { end.x + 4.0f, end.y - 6.0f, 40.0f, 12.0f }, boldFont (9.0f),
+                      colour (Role::accent).brighter (0.35f));
 }
 
 /** The last point of the curve that still belongs to the phrase. */
@@ -244,6 +248,9 @@ void LastEndingCard::paint (juce::Graphics& g, Area card) const
         paintCorridor (g, chart, corridor);
 
     paintCurve (g, chart, *ending);
+
+    if (corridor.isUsable())
+        paintCorridorLabel (g, chart, corridor);
 
     if (artistTailDb)
         paintArtist (g, chart, artistName, *artistTailDb);
