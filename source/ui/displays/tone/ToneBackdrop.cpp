@@ -115,8 +115,7 @@ void paintLegendLine (juce::Graphics& g, const ToneBackdrop& backdrop)
                       + seconds + " s average";
     const Area row (8.0f, 8.0f, 0.8f * backdrop.axes.area.getWidth(), 14.0f);
 
-    plot::paintLabel (g, text, row, font, colour (Role::dimText));
-
+    // The artist goes first, so that its patch does not dim the end of the lane's text.
     if (const auto& overlay = backdrop.overlay; overlay.artist != nullptr)
     {
         const auto rest = row.withTrimmedLeft (textWidth (font, text));
@@ -126,6 +125,8 @@ void paintLegendLine (juce::Graphics& g, const ToneBackdrop& backdrop)
             plot::shortened (font, overlay.artist->name, rest.getWidth() - textWidth (font, separator + count));
         plot::paintLabel (g, separator + name + count, rest, font, overlayGold.withAlpha (0.9f * overlay.opacity));
     }
+
+    plot::paintLabel (g, text, row, font, colour (Role::dimText));
 }
 } // namespace
 
