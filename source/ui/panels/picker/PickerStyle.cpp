@@ -32,9 +32,6 @@ void paintSqueezed (juce::Graphics& g, const juce::String& text, Area box, const
                     juce::Justification justification)
 {
     constexpr float minimumScale = 0.75f;
-
-    g.setFont (font);
-    g.setColour (ink);
-    g.drawFittedText (text, box.toNearestInt(), justification, 1, minimumScale);
+    drawFittedLabel (g, text, box.toNearestInt(), font, ink, minimumScale, justification);
 }
 } // namespace picker

@@ -46,14 +46,14 @@ const HotspotPanel::Hotspot* HotspotPanel::hotspotAt (juce::Point<float> positio
 
 HotspotPanel::Area HotspotPanel::hoveredArea() const
 {
-    const auto* hovered = pointer.has_value() ? hotspotAt (*pointer) : nullptr;
+    const auto* hovered = pointerPosition.has_value() ? hotspotAt (*pointerPosition) : nullptr;
     return hovered != nullptr ? hovered->bounds : Area();
 }
 
 void HotspotPanel::movePointer (std::optional<juce::Point<float>> position)
 {
     const auto from = hoveredArea();
-    pointer = position;
+    pointerPosition = position;
 
     if (const auto to = hoveredArea(); to != from)
         hoverMoved (from, to);

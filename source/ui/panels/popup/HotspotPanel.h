@@ -22,7 +22,7 @@ protected:
     void addHotspot (Area bounds, std::function<void()> action);
     void clearHotspots() { hotspots.clear(); }
 
-    bool isHovered (Area bounds) const { return pointer.has_value() && bounds.contains (*pointer); }
+    bool isHovered (Area bounds) const { return pointerPosition.has_value() && bounds.contains (*pointerPosition); }
 
     /** The pointer went from one hotspot to another; an empty area stands for none. This one repaints the two. */
     virtual void hoverMoved (Area from, Area to);
@@ -39,5 +39,5 @@ private:
     void movePointer (std::optional<juce::Point<float>> position);
 
     std::vector<Hotspot> hotspots;
-    std::optional<juce::Point<float>> pointer;
+    std::optional<juce::Point<float>> pointerPosition;
 };

@@ -1,6 +1,7 @@
 #include "ui/panels/settings/SettingsPanel.h"
 
 #include "ui/look/Palette.h"
+#include "ui/look/Pointer.h"
 #include "ui/look/Shapes.h"
 #include "ui/look/Text.h"
 #include "ui/look/UiPrefs.h"
@@ -140,7 +141,7 @@ void SettingsPanel::followLink (const std::function<void()>& action)
 
 void SettingsPanel::hoverMoved (Area, Area to)
 {
-    setMouseCursor (to.isEmpty() ? juce::MouseCursor::NormalCursor : juce::MouseCursor::PointingHandCursor);
+    pointer::showHand (*this, ! to.isEmpty());
     repaint();
 }
 
