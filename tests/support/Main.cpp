@@ -17,6 +17,9 @@ int main (int argc, char** argv)
 #if ! JUCE_WINDOWS
     // A loaded bundle or a child process has its own idea of the user's folder.
     setenv ("HOME", home.get().getFullPathName().toRawUTF8(), 1);
+
+    // Given no display, the framework tries the first one: that may be another test's desktop, and about to close.
+    setenv ("DISPLAY", "none", 0);
 #endif
 
     test::recordOpenedLinks();
