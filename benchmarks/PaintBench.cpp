@@ -9,21 +9,21 @@
 namespace
 {
 /** A window on a processor that has heard a song. */
-struct Session
+struct Scene
 {
-    Session() { playback::playOffline (processor, signals::song (40.0)); }
+    Scene() { playback::playOffline (processor, signals::song (40.0)); }
 
     LaneAudioProcessor processor;
     playback::SteppedWindow window { processor };
 };
 
 /** Freed with the framework, as a window must be. */
-struct SharedSession : Session, juce::DeletedAtShutdown
+struct SharedScene : Scene, juce::DeletedAtShutdown
 {
-    static Session& get()
+    static Scene& get()
     {
-        static auto* session = new SharedSession();
-        return *session;
+        static auto* scene = new SharedScene();
+        return *scene;
     }
 };
 
@@ -45,7 +45,7 @@ void timePainting (benchmark::State& state, const juce::Component& display, int 
 template <int scale>
 void timeFillAndBlit (benchmark::State& state)
 {
-    const auto& display = SharedSession::get().window.editor.getControls().toneDisplay;
+    const auto& display = SharedScene::get().window.editor.getControls().toneDisplay;
     const juce::Image layer (juce::Image::ARGB, display.getWidth() * scale, display.getHeight() * scale, true);
 
     timePainting (state, display, scale,
@@ -58,25 +58,25 @@ void timeFillAndBlit (benchmark::State& state)
 }
 
 /** Sings on for a moment, so that the TONE tab's fast curve is showing. */
-void keepSinging (Session& session)
+void keepSinging (Scene& scene)
 {
     static const auto phrase = signals::song (signals::barSeconds / 2.0);
-    playback::playOffline (session.processor, phrase);
+    playback::playOffline (scene.processor, phrase);
 }
 
 void timeDisplay (benchmark::State& state, TabId tab, int scale)
 {
-    auto& session = SharedSession::get();
-    session.window.editor.showTab (tab);
-    session.window.settledPicture ((float) scale);
+    auto& scene = SharedScene::get();
+    scene.window.editor.showTab (tab);
+    scene.window.settledPicture ((float) scale);
 
     if (tab == TabId::tone)
     {
-        keepSinging (session);
-        session.window.run (200.0);
+        keepSinging (scene);
+        scene.window.run (200.0);
     }
 
-    auto& display = session.window.editor.getControls().display (tab);
+    auto& display = scene.window.editor.getControls().display (tab);
     timePainting (state, display, scale, [&] (juce::Graphics& g) { display.paint (g); });
 }
 
@@ -86,9 +86,9 @@ void timeOverlayChange (benchmark::State& state)
 {
     static const auto database = test::generatedDatabase (3000, 200);
 
-    auto& session = SharedSession::get();
-    LaneDisplay display (session.processor, database);
-    display.setBounds (session.window.editor.getControls().toneDisplay.getBounds());
+    auto& scene = SharedScene::get();
+    LaneDisplay display (scene.processor, database);
+    display.setBounds (scene.window.editor.getControls().toneDisplay.getBounds());
     display.setVisible (true);
     display.ensureLayers (1.0f);
 

@@ -2,6 +2,7 @@
 
 #include "ui/look/Change.h"
 #include "ui/look/Palette.h"
+#include "ui/look/Pointer.h"
 #include "ui/look/Shapes.h"
 #include "ui/look/SoftTouch.h"
 
@@ -49,7 +50,7 @@ void IconButton::setActive (bool shouldBeActive)
 
 void IconButton::mouseUp (const juce::MouseEvent& event)
 {
-    if (! event.mouseWasDraggedSinceMouseDown() && getLocalBounds().contains (event.getPosition()) && onClick)
+    if (pointer::isClick (event) && getLocalBounds().contains (event.getPosition()) && onClick)
         onClick();
 }
 

@@ -17,4 +17,11 @@ inline void showHand (juce::Component& component, bool isOverTarget)
 {
     component.setMouseCursor (isOverTarget ? juce::MouseCursor::PointingHandCursor : juce::MouseCursor::NormalCursor);
 }
+
+/** Whether a release of the mouse ends a click rather than a drag. Only movement counts: the framework's own test
+    also takes any slow press for a drag. */
+inline bool isClick (const juce::MouseEvent& release)
+{
+    return ! release.source.hasMovedSignificantlySincePressed();
+}
 } // namespace pointer

@@ -22,9 +22,11 @@ struct GearButton : testing::Test
     int clicks = 0;
 };
 
-TEST_F (GearButton, ActsOnAClickButNotAfterADrag)
+TEST_F (GearButton, ActsOnAClickHoweverSlowButNotAfterADrag)
 {
-    window.click (button);
+    window.press ({ 20, 20 });
+    window.linger (600);
+    window.release();
     EXPECT_EQ (clicks, 1);
 
     window.drag ({ 10, 10 }, { 30, 30 });

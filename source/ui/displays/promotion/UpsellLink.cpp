@@ -3,6 +3,7 @@
 #include "ui/look/Change.h"
 #include "ui/look/Links.h"
 #include "ui/look/Palette.h"
+#include "ui/look/Pointer.h"
 #include "ui/look/SoftTouch.h"
 #include "ui/look/Text.h"
 
@@ -47,7 +48,7 @@ void UpsellLink::mouseExit (const juce::MouseEvent&)
 
 void UpsellLink::mouseUp (const juce::MouseEvent& event)
 {
-    if (! event.mouseWasDraggedSinceMouseDown())
+    if (pointer::isClick (event))
         links::open (promo.link);
 }
 

@@ -119,7 +119,7 @@ void ScoreDial::mouseExit (const juce::MouseEvent&)
 
 void ScoreDial::mouseUp (const juce::MouseEvent& event)
 {
-    if (! event.mouseWasDraggedSinceMouseDown() && isOverLink (event) && onTab)
+    if (pointer::isClick (event) && isOverLink (event) && onTab)
         onTab (*fix.tab);
 }
 

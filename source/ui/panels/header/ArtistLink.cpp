@@ -72,7 +72,7 @@ void ArtistLink::mouseMove (const juce::MouseEvent&)
 
 void ArtistLink::mouseUp (const juce::MouseEvent& event)
 {
-    if (event.source.hasMovedSignificantlySincePressed())
+    if (! pointer::isClick (event))
         return;
 
     if (isOverClear (event.getPosition()))

@@ -98,7 +98,7 @@ void BrandBlock::mouseMove (const juce::MouseEvent& event)
 
 void BrandBlock::mouseUp (const juce::MouseEvent& event)
 {
-    if (! event.source.hasMovedSignificantlySincePressed() && isOverLink (event.getPosition()))
+    if (pointer::isClick (event) && isOverLink (event.getPosition()))
         links::open (link);
 }
 

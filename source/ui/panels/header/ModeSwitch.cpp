@@ -104,8 +104,7 @@ void ModeSwitch::mouseMove (const juce::MouseEvent&)
 
 void ModeSwitch::mouseUp (const juce::MouseEvent& event)
 {
-    if (const auto index = segmentAt (event.getPosition());
-        index >= 0 && ! event.source.hasMovedSignificantlySincePressed())
+    if (const auto index = segmentAt (event.getPosition()); index >= 0 && pointer::isClick (event))
         setSelected (index, true);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/panels/popup/HotspotPanel.h"
 
+#include "ui/look/Pointer.h"
+
 void HotspotPanel::addHotspot (Area bounds, std::function<void()> action)
 {
     hotspots.push_back ({ bounds, std::move (action) });
@@ -24,7 +26,7 @@ void HotspotPanel::mouseUp (const juce::MouseEvent& event)
 {
     const auto* clicked = hotspotAt (event.position);
 
-    if (clicked == nullptr || event.source.hasMovedSignificantlySincePressed())
+    if (clicked == nullptr || ! pointer::isClick (event))
         return;
 
     const auto action = clicked->action; // a copy, since the action may have the hotspots laid out again

@@ -89,7 +89,7 @@ void ModeToast::mouseMove (const juce::MouseEvent& event)
 
 void ModeToast::mouseUp (const juce::MouseEvent& event)
 {
-    if (event.source.hasMovedSignificantlySincePressed())
+    if (! pointer::isClick (event))
         return;
 
     if (isOverAction (event.getPosition()))

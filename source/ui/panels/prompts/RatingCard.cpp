@@ -73,7 +73,7 @@ void RatingCard::mouseUp (const juce::MouseEvent& event)
 {
     const auto stars = starAt (event.position);
 
-    if (event.source.hasMovedSignificantlySincePressed() || (stars == 0 && ! isOverNotNow (event.position)))
+    if (! pointer::isClick (event) || (stars == 0 && ! isOverNotNow (event.position)))
         return;
 
     fade.out();

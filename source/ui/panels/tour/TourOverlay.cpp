@@ -125,7 +125,7 @@ void TourOverlay::mouseMove (const juce::MouseEvent& event)
 
 void TourOverlay::mouseUp (const juce::MouseEvent& event)
 {
-    if (event.source.hasMovedSignificantlySincePressed())
+    if (! pointer::isClick (event))
         return;
 
     if (const auto button = currentCard().buttonAt (event.position); button == TourCard::Button::next)
