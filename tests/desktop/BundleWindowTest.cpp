@@ -23,6 +23,15 @@ public:
         setVisible (true);
     }
 
+    /** The framework's host side posts calls to its frame for X events, and does not cancel them when the frame goes.
+        So the frame goes from the back of the queue, with no turn for new X events in between. */
+    ~HostWindow() override
+    {
+        juce::MessageManager::callAsync ([this]
+                                         { juce::MessageManager::callAsync ([this] { clearContentComponent(); }); });
+        EXPECT_TRUE (test::runMessagesUntil ([this] { return getContentComponent() == nullptr; }));
+    }
+
     void closeButtonPressed() override { wasAskedToClose = true; }
 
     bool wasAskedToClose = false;
