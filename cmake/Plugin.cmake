@@ -16,6 +16,13 @@ juce_add_plugin(Auralyx
     EDITOR_WANTS_KEYBOARD_FOCUS TRUE
     VST3_CATEGORIES Fx Analyzer)
 
+# auralyx_framework defines this too, as the same 0 in other words.
+foreach(property COMPILE_DEFINITIONS INTERFACE_COMPILE_DEFINITIONS)
+    get_target_property(definitions Auralyx ${property})
+    list(FILTER definitions EXCLUDE REGEX "^JUCE_STANDALONE_APPLICATION=")
+    set_property(TARGET Auralyx PROPERTY ${property} "${definitions}")
+endforeach()
+
 target_sources(Auralyx PRIVATE source/PluginEntry.cpp)
 target_link_libraries(Auralyx PRIVATE auralyx_core)
 

@@ -54,7 +54,12 @@ if(MSVC)
     target_compile_options(auralyx_warnings INTERFACE /W4 /WX)
 else()
     target_compile_options(auralyx_warnings INTERFACE
-        -Wall -Wextra -Wpedantic -Wshadow -Wfloat-conversion -Woverloaded-virtual -Werror)
+        -Wall -Wextra -Wpedantic -Wshadow -Wfloat-conversion -Woverloaded-virtual)
+
+    # Instrumented code draws false warnings from the optimiser; the plain build is the judge.
+    if(NOT AURALYX_SANITIZER)
+        target_compile_options(auralyx_warnings INTERFACE -Werror)
+    endif()
 endif()
 
 # Adds every .cpp and .h below the given folders to one of our targets.

@@ -104,7 +104,7 @@ TEST_F (BundleWindow, PlaysSwitchesTabsByKeyResizesClosesAndUnloads)
     desktop::xdotool ("windowsize " + window + " 300 200");
     EXPECT_TRUE (comesToSave ("uiWidth", 680) && comesToSave ("uiHeight", 540));
 
-    desktop::xdotool ("key alt+F4");
+    desktop::askToClose (window);
     EXPECT_TRUE (test::runMessagesUntil ([&] { return frame->wasAskedToClose; }));
 
     frame.emplace (*plugin);

@@ -17,8 +17,8 @@ juce::String xdotool (const juce::String& arguments)
 
     if (! test::runMessagesUntil ([&] { return ! process.isRunning(); }))
     {
-        ADD_FAILURE() << "No answer from xdotool " << arguments;
         process.kill();
+        throw std::runtime_error ("No answer from xdotool " + arguments.toStdString());
     }
 
     return process.readAllProcessOutput().trim();
@@ -26,7 +26,15 @@ juce::String xdotool (const juce::String& arguments)
 
 juce::String findWindow (const juce::String& titlePattern)
 {
-    return xdotool ("search --sync --onlyvisible --limit 1 --name " + titlePattern);
+    constexpr int mostSearches = 20;
+
+    // A search is cut short by any window that closes meanwhile.
+    for (int search = 0; search < mostSearches; ++search)
+        if (const auto id = xdotool ("search --sync --onlyvisible --limit 1 --name " + titlePattern);
+            id.getLargeIntValue() > 0)
+            return id;
+
+    throw std::runtime_error ("There is no window called " + titlePattern.toStdString());
 }
 
 bool showsAGoodScore (const juce::String& window)

@@ -13,6 +13,9 @@ juce::String xdotool (const juce::String& arguments);
 /** Waits for a visible window with this title, and returns its id. */
 juce::String findWindow (const juce::String& titlePattern);
 
+/** Has the window manager do what its close button does. */
+void askToClose (const juce::String& window);
+
 /** What the window has on the screen. */
 juce::Image pictureOf (const juce::String& window);
 

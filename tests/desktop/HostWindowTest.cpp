@@ -14,7 +14,7 @@ TEST (HostOnADesktop, PlaysInItsWindowUntilThatIsClosed)
     const auto window = desktop::findWindow ("^Auralyx");
     EXPECT_TRUE (desktop::comesToShowAGoodScore (window));
 
-    desktop::xdotool ("windowactivate --sync " + window + " key alt+F4");
+    desktop::askToClose (window);
     EXPECT_TRUE (test::runMessagesUntil ([&] { return ! host.isRunning(); }) || ! host.kill());
     EXPECT_EQ (host.getExitCode(), 0u) << host.readAllProcessOutput();
 }

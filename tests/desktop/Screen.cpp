@@ -4,10 +4,18 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+namespace
+{
+auto connect()
+{
+    return std::unique_ptr<Display, int (*) (Display*)> (XOpenDisplay (nullptr), XCloseDisplay);
+}
+} // namespace
+
 // The framework's createSnapshotOfNativeWindow() frees shared memory that it never attached, which can end the program.
 juce::Image desktop::pictureOf (const juce::String& window)
 {
-    const std::unique_ptr<Display, int (*) (Display*)> display (XOpenDisplay (nullptr), XCloseDisplay);
+    const auto display = connect();
     const auto id = (::Window) window.getLargeIntValue();
 
     XWindowAttributes size {};
@@ -24,4 +32,18 @@ juce::Image desktop::pictureOf (const juce::String& window)
 
     XDestroyImage (pixels);
     return picture;
+}
+
+void desktop::askToClose (const juce::String& window)
+{
+    const auto display = connect();
+
+    XEvent request {};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = (::Window) window.getLargeIntValue();
+    request.xclient.message_type = XInternAtom (display.get(), "_NET_CLOSE_WINDOW", False);
+    request.xclient.format = 32;
+
+    XSendEvent (display.get(), XDefaultRootWindow (display.get()), False,
+                SubstructureRedirectMask | SubstructureNotifyMask, &request);
 }
