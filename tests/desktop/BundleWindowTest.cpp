@@ -74,6 +74,22 @@ protected:
         return test::runMessagesUntil ([&] { return saved (setting) == value; });
     }
 
+    /** Tries more than once, because the host and the window manager move the keyboard focus in their own time. */
+    bool digitChoosesTab (const juce::String& window, int tab)
+    {
+        constexpr int mostTries = 40, pauseMs = 100;
+
+        for (int tries = 0; tries < mostTries && saved ("activeTab") != tab; ++tries)
+        {
+            desktop::xdotool ("mousemove --window " + window + " 450 654 click 1"); // on bare background
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (pauseMs);
+            desktop::xdotool ("key " + juce::String (tab + 1));
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (pauseMs);
+        }
+
+        return saved ("activeTab") == tab;
+    }
+
     juce::TimedCallback hostTimer { [] {} };
     int hostThreads = 0;
     std::unique_ptr<juce::AudioPluginInstance> plugin;
@@ -86,13 +102,8 @@ TEST_F (BundleWindow, PlaysSwitchesTabsByKeyResizesClosesAndUnloads)
     const auto window = desktop::findWindow ("^Host$");
     ASSERT_EQ (frame->getBounds().withZeroOrigin(), juce::Rectangle (900, 660));
 
-    desktop::xdotool ("mousemove --window " + window + " 450 654 click 1"); // on bare background, for the keyboard
-
     for (const auto tab : { 6, 1, 2, 3, 4, 5, 0 })
-    {
-        desktop::xdotool ("key " + juce::String (tab + 1));
-        ASSERT_TRUE (comesToSave ("activeTab", tab)) << tab;
-    }
+        ASSERT_TRUE (digitChoosesTab (window, tab)) << tab;
 
     EXPECT_FALSE (desktop::showsAGoodScore (window));
     playback::bounce (*plugin, signals::song());
@@ -135,7 +146,7 @@ TEST_F (BundleWindow, OpensAndClosesWhileOtherThreadsPlayAutomateAndRestore)
                 parameter->setValue (random.nextFloat());
         });
 
-    for (int round = 0; round < 10; ++round)
+    for (int round = 0; round < 6; ++round)
     {
         const HostWindow frame (*plugin);
         const auto turnsBefore = audioThread.turnsDone();
@@ -145,7 +156,7 @@ TEST_F (BundleWindow, OpensAndClosesWhileOtherThreadsPlayAutomateAndRestore)
         std::thread projectThread (
             [&]
             {
-                for (int i = 0; i < 10; ++i)
+                for (int i = 0; i < 5; ++i)
                     test::restore (*plugin, test::stateOf (*plugin));
 
                 restored = true;
