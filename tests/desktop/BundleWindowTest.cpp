@@ -69,25 +69,18 @@ protected:
         return xmlOf (own)->getIntAttribute (setting, -1);
     }
 
-    bool comesToSave (const char* setting, int value)
-    {
-        return test::runMessagesUntil ([&] { return saved (setting) == value; });
-    }
-
-    /** Tries more than once, because the host and the window manager move the keyboard focus in their own time. */
     bool digitChoosesTab (const juce::String& window, int tab)
     {
-        constexpr int mostTries = 40, pauseMs = 100;
+        const auto clickBackground = "mousemove --window " + window + " 450 654 click 1 sleep 0.1";
 
-        for (int tries = 0; tries < mostTries && saved ("activeTab") != tab; ++tries)
-        {
-            desktop::xdotool ("mousemove --window " + window + " 450 654 click 1"); // on bare background
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (pauseMs);
-            desktop::xdotool ("key " + juce::String (tab + 1));
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (pauseMs);
-        }
+        return desktop::repeatUntil ([&] { desktop::xdotool (clickBackground + " key " + juce::String (tab + 1)); },
+                                     [&] { return saved ("activeTab") == tab; });
+    }
 
-        return saved ("activeTab") == tab;
+    bool resizingSaves (const juce::String& window, const char* askedSize, int width, int height)
+    {
+        return desktop::repeatUntil ([&] { desktop::xdotool ("windowsize " + window + " " + askedSize); },
+                                     [&] { return saved ("uiWidth") == width && saved ("uiHeight") == height; });
     }
 
     juce::TimedCallback hostTimer { [] {} };
@@ -109,14 +102,9 @@ TEST_F (BundleWindow, PlaysSwitchesTabsByKeyResizesClosesAndUnloads)
     playback::bounce (*plugin, signals::song());
     EXPECT_TRUE (desktop::comesToShowAGoodScore (window));
 
-    desktop::xdotool ("windowsize " + window + " 1200 880");
-    EXPECT_TRUE (comesToSave ("uiWidth", 1200) && comesToSave ("uiHeight", 880));
-
-    desktop::xdotool ("windowsize " + window + " 300 200");
-    EXPECT_TRUE (comesToSave ("uiWidth", 680) && comesToSave ("uiHeight", 540));
-
-    desktop::askToClose (window);
-    EXPECT_TRUE (test::runMessagesUntil ([&] { return frame->wasAskedToClose; }));
+    EXPECT_TRUE (resizingSaves (window, "1200 880", 1200, 880));
+    EXPECT_TRUE (resizingSaves (window, "300 200", 680, 540));
+    EXPECT_TRUE (desktop::repeatUntil ([&] { desktop::askToClose (window); }, [&] { return frame->wasAskedToClose; }));
 
     frame.emplace (*plugin);
     EXPECT_EQ (frame->getBounds().withZeroOrigin(), juce::Rectangle (680, 540)) << "it opens as it was left";

@@ -24,6 +24,19 @@ juce::String xdotool (const juce::String& arguments)
     return process.readAllProcessOutput().trim();
 }
 
+bool repeatUntil (const std::function<void()>& gesture, const std::function<bool()>& hasItsEffect)
+{
+    constexpr int mostTries = 500, pauseMs = 200;
+
+    for (int tries = 0; tries < mostTries && ! hasItsEffect(); ++tries)
+    {
+        gesture();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (pauseMs);
+    }
+
+    return hasItsEffect();
+}
+
 juce::String findWindow (const juce::String& titlePattern)
 {
     constexpr int mostSearches = 20;
@@ -49,12 +62,7 @@ bool showsAGoodScore (const juce::String& window)
 
 bool comesToShowAGoodScore (const juce::String& window)
 {
-    constexpr int mostLooks = 600, pauseMs = 200;
-
-    for (int look = 0; look < mostLooks && ! showsAGoodScore (window); ++look)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (pauseMs);
-
-    return showsAGoodScore (window);
+    return repeatUntil ([] {}, [&] { return showsAGoodScore (window); });
 }
 
 void skipTheTour()

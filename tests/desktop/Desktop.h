@@ -10,6 +10,10 @@ namespace desktop
 /** Runs one xdotool command while this process goes on handling its messages. Returns what it printed. */
 juce::String xdotool (const juce::String& arguments);
 
+/** Makes a gesture until it has its effect. Once is not always enough: the focus moves in its own time, and the
+    framework can leave an X event unread until the next one comes. */
+bool repeatUntil (const std::function<void()>& gesture, const std::function<bool()>& hasItsEffect);
+
 /** Waits for a visible window with this title, and returns its id. */
 juce::String findWindow (const juce::String& titlePattern);
 

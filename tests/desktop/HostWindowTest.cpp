@@ -1,5 +1,4 @@
 #include "desktop/Desktop.h"
-#include "support/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +13,11 @@ TEST (HostOnADesktop, PlaysInItsWindowUntilThatIsClosed)
     const auto window = desktop::findWindow ("^Auralyx");
     EXPECT_TRUE (desktop::comesToShowAGoodScore (window));
 
-    desktop::askToClose (window);
-    EXPECT_TRUE (test::runMessagesUntil ([&] { return ! host.isRunning(); }) || ! host.kill());
+    if (! desktop::repeatUntil ([&] { desktop::askToClose (window); }, [&] { return ! host.isRunning(); }))
+    {
+        host.kill();
+        FAIL() << "The host did not end";
+    }
+
     EXPECT_EQ (host.getExitCode(), 0u) << host.readAllProcessOutput();
 }
