@@ -2,6 +2,8 @@
 #include "support/LoadedBundle.h"
 
 #include <gtest/gtest.h>
+#include <pluginterfaces/vst/ivstcomponent.h>
+#include <pluginterfaces/vst/ivstunits.h>
 
 namespace
 {
@@ -42,6 +44,34 @@ TEST_F (Bundle, PresentsItsIdentityBusesAndParameters)
     EXPECT_EQ (laneOf (*plugin).getName (32), "Lane");
     EXPECT_EQ (laneOf (*plugin).getNumSteps(), 16);
     EXPECT_EQ (laneOf (*plugin).getCurrentValueAsText(), "All Hits");
+}
+
+TEST_F (Bundle, ListsOneProgramWithAName)
+{
+    // The framework's hosting shows no programs without a program-change parameter, which one program lacks, so the
+    // list is read from the component's unit information, as hosts that show presets do.
+    struct ComponentOf : juce::ExtensionsVisitor
+    {
+        void visitVST3Client (const VST3Client& client) override { component = client.getIComponentPtr(); }
+
+        Steinberg::Vst::IComponent* component = nullptr;
+    } visitor;
+
+    plugin->getExtensions (visitor);
+    const Steinberg::FUnknownPtr<Steinberg::Vst::IUnitInfo> units (visitor.component);
+    ASSERT_TRUE (units);
+    ASSERT_EQ (units->getProgramListCount(), 1);
+
+    Steinberg::Vst::ProgramListInfo list {};
+    ASSERT_EQ (units->getProgramListInfo (0, list), Steinberg::kResultTrue);
+    EXPECT_EQ (list.programCount, 1);
+
+    Steinberg::Vst::String128 name {};
+    ASSERT_EQ (units->getProgramName (list.id, 0, name), Steinberg::kResultTrue);
+    EXPECT_EQ (
+        juce::String (juce::CharPointer_UTF16 (reinterpret_cast<const juce::CharPointer_UTF16::CharType*> (name))),
+        juce::String ("Default"));
+    EXPECT_EQ (plugin->getCurrentProgram(), 0);
 }
 
 TEST_F (Bundle, PassesAudioBitForBitInEveryLayoutItAccepts)
