@@ -1,5 +1,8 @@
 #include "ui/look/Layer.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace lane
 {
 namespace
@@ -14,6 +17,70 @@ juce::Point<float> fractionOf (juce::Point<float> point)
 int pixelsToCover (float length)
 {
     return std::max (1, static_cast<int> (std::ceil (length)));
+}
+
+/** Rectangles that hold every pixel of the image that is not fully clear, found in columns of a few pixels. A clear
+    pixel is zero in all four channels, so leaving it out of a copy changes nothing. */
+std::vector<juce::Rectangle<int>> drawnAreas (const juce::Image& image)
+{
+    constexpr int columnWidth = 32;
+
+    const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
+    const auto isDrawn = [&] (int y, int fromX, int toX)
+    {
+        const auto* line = pixels.getLinePointer (y);
+
+        for (auto x = fromX; x < toX; ++x)
+        {
+            std::uint32_t pixel;
+            std::memcpy (&pixel, line + x * pixels.pixelStride, sizeof (pixel));
+
+            if (pixel != 0)
+                return true;
+        }
+
+        return false;
+    };
+
+    // Each row gives runs of drawn columns; a run that the row before had too grows downwards.
+    std::vector<juce::Rectangle<int>> finished, growing, row;
+
+    for (int y = 0; y < pixels.height; ++y)
+    {
+        row.clear();
+
+        for (int x = 0; x < pixels.width; x += columnWidth)
+        {
+            const auto end = std::min (x + columnWidth, pixels.width);
+
+            if (! isDrawn (y, x, end))
+                continue;
+
+            if (! row.empty() && row.back().getRight() == x)
+                row.back().setRight (end);
+            else
+                row.emplace_back (x, y, end - x, 1);
+        }
+
+        for (auto& run : row)
+        {
+            const auto same = std::find_if (growing.begin(), growing.end(),
+                                            [&] (const auto& area)
+                                            { return area.getX() == run.getX() && area.getRight() == run.getRight(); });
+
+            if (same != growing.end())
+            {
+                run = same->withBottom (y + 1);
+                growing.erase (same);
+            }
+        }
+
+        finished.insert (finished.end(), growing.begin(), growing.end());
+        std::swap (growing, row);
+    }
+
+    finished.insert (finished.end(), growing.begin(), growing.end());
+    return finished;
 }
 } // namespace
 
@@ -59,6 +126,7 @@ bool Layer::needsDrawing (const juce::Component& owner, juce::Rectangle<float> n
     else
         image = juce::Image (opaque ? juce::Image::RGB : juce::Image::ARGB, width, height, true);
 
+    patches.reset();
     return true;
 }
 
@@ -80,7 +148,27 @@ void Layer::draw (juce::Graphics& g, float opacity) const
     // The framework draws images with the alpha of whatever colour was set last.
     const juce::Graphics::ScopedSaveState saved (g);
     g.setOpacity (opacity);
-    g.drawImageTransformed (image, juce::AffineTransform::scale (1.0f / scale)
-                                       .translated (area.getX() - offsetX / scale, area.getY() - offsetY / scale));
+
+    const auto toOwner = juce::AffineTransform::scale (1.0f / scale)
+                             .translated (area.getX() - offsetX / scale, area.getY() - offsetY / scale);
+
+    for (const auto& patch : drawnPatches())
+        g.drawImageTransformed (patch.piece, toOwner.translated (patch.origin.toFloat() / scale));
+}
+
+const std::vector<Layer::Patch>& Layer::drawnPatches() const
+{
+    if (! patches)
+    {
+        patches.emplace();
+
+        if (opaque || image.getFormat() != juce::Image::ARGB)
+            patches->push_back ({ image, {} });
+        else
+            for (const auto& drawn : drawnAreas (image))
+                patches->push_back ({ image.getClippedImage (drawn), drawn.getPosition() });
+    }
+
+    return *patches;
 }
 } // namespace lane

@@ -5,6 +5,8 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace lane
 {
@@ -47,7 +49,11 @@ struct Layer
     void draw (juce::Graphics& g, float opacity = 1.0f) const;
 
     /** Frees the image, so that the next needsDrawing() is true. */
-    void release() { image = {}; }
+    void release()
+    {
+        image = {};
+        patches.reset();
+    }
 
     juce::Image image;
     float scale = 0.0f;
@@ -55,5 +61,19 @@ struct Layer
     juce::Rectangle<float> area;
     float offsetX = 0.0f, offsetY = 0.0f; ///< the area's corner within the image's first pixel
     bool opaque = false;                  ///< set by an owner that covers every pixel; such an image copies faster
+
+private:
+    /** A part of the image with something drawn in it, and where it lies in the image. */
+    struct Patch
+    {
+        juce::Image piece;
+        juce::Point<int> origin;
+    };
+
+    const std::vector<Patch>& drawnPatches() const;
+
+    // Most layers are grids and labels on nothing: copying only what was drawn saves most of the time. The patches
+    // are found on the first draw after the image changed.
+    mutable std::optional<std::vector<Patch>> patches;
 };
 } // namespace lane

@@ -99,6 +99,62 @@ TEST (Layer, DrawsBackWithoutBlurAtAnyScaleAndZoom)
     }
 }
 
+TEST (Layer, CopiesWhatWasDrawnExactlyAsTheWholeImageWould)
+{
+    // Specks in the corners and on the edges of its columns, a faint line, text, and a clear hole in a filled area.
+    const auto paintSparsely = [] (juce::Graphics& g)
+    {
+        g.setColour (white());
+        g.fillRect (0.0f, 0.0f, 1.0f, 1.0f);
+        g.fillRect (99.0f, 69.0f, 1.0f, 1.0f);
+        g.fillRect (31.5f, 20.0f, 1.0f, 3.0f);
+        g.setColour (white (0.004f));
+        g.drawLine (5.0f, 60.0f, 95.0f, 40.0f);
+        g.setColour (colour (Role::accent).withAlpha (0.5f));
+        g.drawText ("-20 LUFS", juce::Rectangle (40.0f, 5.0f, 60.0f, 12.0f), juce::Justification::left);
+        g.fillRect (10.0f, 30.0f, 50.0f, 20.0f);
+        g.excludeClipRegion ({ 20, 35, 10, 5 });
+    };
+
+    for (const auto scale : { 1.0f, 1.25f, 2.0f })
+    {
+        for (const auto opacity : { 1.0f, 0.6f })
+        {
+            juce::Component owner;
+            owner.setSize (120, 90);
+            lane::Layer layer;
+            const juce::Rectangle<float> drawn (7.25f, 3.5f, 100.0f, 70.0f);
+            layer.ensure (owner, drawn, scale, 0, paintSparsely);
+
+            const auto onBackground = [&] (const std::function<void (juce::Graphics&)>& copy)
+            {
+                return test::render (120, 90, scale,
+                                     [&] (juce::Graphics& g)
+                                     {
+                                         g.setGradientFill (juce::ColourGradient::horizontal (
+                                             juce::Colours::darkred, 0.0f, juce::Colours::teal, 120.0f));
+                                         g.fillAll();
+                                         g.excludeClipRegion ({ 50, 0, 20, 40 }); // a clip as a card leaves
+                                         copy (g);
+                                     });
+            };
+
+            const auto wholeImage = onBackground (
+                [&] (juce::Graphics& g)
+                {
+                    g.setOpacity (opacity);
+                    g.drawImageTransformed (layer.image, juce::AffineTransform::scale (1.0f / scale)
+                                                             .translated (drawn.getX() - layer.offsetX / scale,
+                                                                          drawn.getY() - layer.offsetY / scale));
+                });
+
+            EXPECT_EQ (
+                test::findDifferences (onBackground ([&] (auto& g) { layer.draw (g, opacity); }), wholeImage).count, 0)
+                << "scale " << scale << ", opacity " << opacity;
+        }
+    }
+}
+
 TEST (ContentVersion, DependsOnEveryValueAndOnTheirOrder)
 {
     EXPECT_EQ (lane::hashCombine (0, 1), 0x3ff0000000000000u + 0x9e3779b97f4a7c15u);
