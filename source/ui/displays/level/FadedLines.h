@@ -20,9 +20,12 @@ public:
         path.lineTo (segment.getEnd());
     }
 
-    juce::Path& pathFor (float visibility)
+    juce::Path& pathFor (float visibility) { return paths[levelOf (visibility)]; }
+
+    /** Segments of one level go into one path. */
+    static size_t levelOf (float visibility)
     {
-        return paths[(size_t) juce::jlimit (0, topLevel, juce::roundToInt (visibility * topLevel))];
+        return (size_t) juce::jlimit (0, topLevel, juce::roundToInt (visibility * topLevel));
     }
 
     /** Calls draw (path, visibility) for each level that can be seen. */

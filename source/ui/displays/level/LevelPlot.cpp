@@ -5,6 +5,9 @@
 #include "ui/displays/common/PlotPainting.h"
 #include "ui/displays/level/FadedLines.h"
 
+#include <ranges>
+#include <span>
+
 namespace
 {
 /** The stretch of a line between two consecutive frames. */
@@ -89,6 +92,43 @@ size_t endOfStretch (const std::vector<Segment>& segments, size_t first)
     return end;
 }
 
+/** Where the stretch of joined segments of one level that starts at `first` ends. */
+size_t endOfLevel (const std::vector<Segment>& segments, size_t first)
+{
+    const auto level = FadedLines::levelOf (segments[first].visibility());
+    auto end = first + 1;
+
+    while (end < segments.size() && segments[end].followsPrevious
+           && FadedLines::levelOf (segments[end].visibility()) == level)
+        ++end;
+
+    return end;
+}
+
+/** The hit band over a stretch, as one outline: along the top and back along the bottom. It covers the same pixels as
+    a quadrilateral for each segment would, and fills many times faster. */
+void outlineBand (juce::Path& path, std::span<const Segment> stretch, const LevelAxis& levels, const HitRange& hits)
+{
+    const auto top = [&] (const Segment& segment) { return segment.line (levels, raisedBy (hits.high)); };
+    const auto bottom = [&] (const Segment& segment) { return segment.line (levels, raisedBy (hits.low)); };
+
+    path.startNewSubPath (top (stretch.front()).getStart());
+
+    for (const auto& segment : stretch)
+    {
+        path.lineTo (top (segment).getStart());
+        path.lineTo (top (segment).getEnd());
+    }
+
+    for (const auto& segment : std::views::reverse (stretch))
+    {
+        path.lineTo (bottom (segment).getEnd());
+        path.lineTo (bottom (segment).getStart());
+    }
+
+    path.closeSubPath();
+}
+
 lane::Tip vocalTip (const LevelPlot& plot, size_t index, const juce::String& when)
 {
     const auto& point = plot.series.points[index];
@@ -157,15 +197,14 @@ void LevelPlot::paintHitBand (juce::Graphics& g) const
     if (! hits.valid)
         return;
 
+    const auto segments = segmentsOf (*this, series.beatBand, series.beatAlpha);
     FadedLines band;
 
-    for (const auto& segment : segmentsOf (*this, series.beatBand, series.beatAlpha))
+    for (size_t first = 0, end = 0; first < segments.size(); first = end)
     {
-        const auto top = segment.line (levels, raisedBy (hits.high));
-        const auto bottom = segment.line (levels, raisedBy (hits.low));
-        band.pathFor (segment.visibility())
-            .addQuadrilateral (segment.fromX, top.getStartY(), segment.toX, top.getEndY(), segment.toX,
-                               bottom.getEndY(), segment.fromX, bottom.getStartY());
+        end = endOfLevel (segments, first);
+        outlineBand (band.pathFor (segments[first].visibility()), { segments.data() + first, end - first }, levels,
+                     hits);
     }
 
     band.forEachLevel (
