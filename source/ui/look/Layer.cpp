@@ -19,31 +19,48 @@ int pixelsToCover (float length)
     return std::max (1, static_cast<int> (std::ceil (length)));
 }
 
-/** Rectangles that hold every pixel of the image that is not fully clear, found in columns of a few pixels. A clear
-    pixel is zero in all four channels, so leaving it out of a copy changes nothing. */
-std::vector<juce::Rectangle<int>> drawnAreas (const juce::Image& image)
+/** What a few pixels side by side hold. */
+enum class Content
+{
+    clear,  ///< zero in all four channels, so that leaving them out of a copy changes nothing
+    opaque, ///< a copy replaces what was under them, so they may as well come from an image without alpha
+    mixed
+};
+
+Content contentOf (const juce::Image::BitmapData& pixels, int y, int fromX, int toX)
+{
+    constexpr std::uint32_t alphaShift = 24, fullAlpha = 0xff;
+
+    const auto* line = pixels.getLinePointer (y);
+    auto anyDrawn = false, allOpaque = true;
+
+    for (auto x = fromX; x < toX; ++x)
+    {
+        std::uint32_t pixel;
+        std::memcpy (&pixel, line + x * pixels.pixelStride, sizeof (pixel));
+        anyDrawn |= pixel != 0;
+        allOpaque &= (pixel >> alphaShift) == fullAlpha;
+    }
+
+    return ! anyDrawn ? Content::clear : (allOpaque ? Content::opaque : Content::mixed);
+}
+
+struct DrawnArea
+{
+    juce::Rectangle<int> bounds;
+    Content content;
+};
+
+/** Rectangles that hold every pixel of the image that is not clear, found in columns of a few pixels, and split
+    where the pixels turn opaque or stop being so. */
+std::vector<DrawnArea> drawnAreas (const juce::Image& image)
 {
     constexpr int columnWidth = 32;
 
     const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
-    const auto isDrawn = [&] (int y, int fromX, int toX)
-    {
-        const auto* line = pixels.getLinePointer (y);
 
-        for (auto x = fromX; x < toX; ++x)
-        {
-            std::uint32_t pixel;
-            std::memcpy (&pixel, line + x * pixels.pixelStride, sizeof (pixel));
-
-            if (pixel != 0)
-                return true;
-        }
-
-        return false;
-    };
-
-    // Each row gives runs of drawn columns; a run that the row before had too grows downwards.
-    std::vector<juce::Rectangle<int>> finished, growing, row;
+    // Each row gives runs of columns of one content; a run that the row before had too grows downwards.
+    std::vector<DrawnArea> finished, growing, row;
 
     for (int y = 0; y < pixels.height; ++y)
     {
@@ -52,25 +69,30 @@ std::vector<juce::Rectangle<int>> drawnAreas (const juce::Image& image)
         for (int x = 0; x < pixels.width; x += columnWidth)
         {
             const auto end = std::min (x + columnWidth, pixels.width);
+            const auto content = contentOf (pixels, y, x, end);
 
-            if (! isDrawn (y, x, end))
+            if (content == Content::clear)
                 continue;
 
-            if (! row.empty() && row.back().getRight() == x)
-                row.back().setRight (end);
+            if (! row.empty() && row.back().bounds.getRight() == x && row.back().content == content)
+                row.back().bounds.setRight (end);
             else
-                row.emplace_back (x, y, end - x, 1);
+                row.push_back ({ { x, y, end - x, 1 }, content });
         }
 
         for (auto& run : row)
         {
             const auto same = std::find_if (growing.begin(), growing.end(),
                                             [&] (const auto& area)
-                                            { return area.getX() == run.getX() && area.getRight() == run.getRight(); });
+                                            {
+                                                return area.content == run.content
+                                                       && area.bounds.getX() == run.bounds.getX()
+                                                       && area.bounds.getRight() == run.bounds.getRight();
+                                            });
 
             if (same != growing.end())
             {
-                run = same->withBottom (y + 1);
+                run.bounds.setTop (same->bounds.getY());
                 growing.erase (same);
             }
         }
@@ -153,7 +175,10 @@ void Layer::draw (juce::Graphics& g, float opacity) const
                              .translated (area.getX() - offsetX / scale, area.getY() - offsetY / scale);
 
     for (const auto& patch : drawnPatches())
-        g.drawImageTransformed (patch.piece, toOwner.translated (patch.origin.toFloat() / scale));
+    {
+        const auto& piece = opacity >= 1.0f && patch.opaqueCopy.isValid() ? patch.opaqueCopy : patch.piece;
+        g.drawImageTransformed (piece, toOwner.translated (patch.origin.toFloat() / scale));
+    }
 }
 
 const std::vector<Layer::Patch>& Layer::drawnPatches() const
@@ -163,10 +188,17 @@ const std::vector<Layer::Patch>& Layer::drawnPatches() const
         patches.emplace();
 
         if (opaque || image.getFormat() != juce::Image::ARGB)
-            patches->push_back ({ image, {} });
+            patches->push_back ({ image, {}, {} });
         else
-            for (const auto& drawn : drawnAreas (image))
-                patches->push_back ({ image.getClippedImage (drawn), drawn.getPosition() });
+        {
+            for (const auto& [bounds, content] : drawnAreas (image))
+            {
+                auto piece = image.getClippedImage (bounds);
+                auto opaqueCopy =
+                    content == Content::opaque ? piece.convertedToFormat (juce::Image::RGB) : juce::Image();
+                patches->push_back ({ std::move (piece), std::move (opaqueCopy), bounds.getPosition() });
+            }
+        }
     }
 
     return *patches;

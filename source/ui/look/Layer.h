@@ -67,6 +67,8 @@ private:
     struct Patch
     {
         juce::Image piece;
+        juce::Image
+            opaqueCopy; ///< for a piece without a see-through pixel: the same without alpha, which copies faster
         juce::Point<int> origin;
     };
 
