@@ -32,8 +32,9 @@ class SliceTrack
 {
 public:
     explicit SliceTrack (const Pass& pass)
-        : all (gatherTrack (pass.window, &FrameStats::essSlices, &FrameStats::essCount, pass.scratch.essSlices)),
-          storage (pass.scratch.selection)
+        : sliceStorage (pass.scratch.essSlices.borrow()),
+          valueStorage (pass.scratch.lists.borrow()),
+          all (gatherTrack (pass.window, &FrameStats::essSlices, &FrameStats::essCount, sliceStorage))
     {
         std::size_t start = 0;
 
@@ -58,7 +59,7 @@ public:
     template <typename ValueOf>
     std::span<float> sungValues (ValueOf valueOf) const
     {
-        const auto values = roomFor (sungCount, storage);
+        const auto values = valueStorage.roomFor (sungCount);
         auto next = values.begin();
 
         for (const auto& stretch : sung)
@@ -72,12 +73,15 @@ public:
         return all.subspan (stretch.start, stretch.end - stretch.start);
     }
 
+private:
+    // Ahead of the members that point into them.
+    ScratchLoan<EssSlice> sliceStorage;
+    mutable ScratchLoan<float> valueStorage;
+
+public:
     const std::span<const EssSlice> all;
     std::vector<Stretch> sung;
     std::size_t sungCount = 0;
-
-private:
-    std::vector<float>& storage;
 };
 
 /** How this singer usually sounds, and so what counts as hissing. */
@@ -100,9 +104,10 @@ struct Voice
 };
 
 /** The level of the ess band between the esses. */
-float typicalEssDb (const SliceTrack& track, const Voice& voice, std::vector<float>& storage)
+float typicalEssDb (const SliceTrack& track, const Voice& voice, ScratchPool<float>& pool)
 {
-    const auto levels = roomFor (track.sungCount, storage);
+    auto storage = pool.borrow();
+    const auto levels = storage.roomFor (track.sungCount);
     std::size_t count = 0;
 
     for (const auto& stretch : track.sung)
@@ -155,7 +160,7 @@ void fillSeries (LaneVerdict& verdict, const Pass& pass, const SliceTrack& track
 void measureEsses (LaneVerdict& verdict, const Pass& pass, const SliceTrack& track, const Voice& voice,
                    const std::vector<Stretch>& esses)
 {
-    const auto typicalDb = typicalEssDb (track, voice, pass.scratch.selection);
+    const auto typicalDb = typicalEssDb (track, voice, pass.scratch.lists);
     const auto typicalHits = pass.hitWindow (metricKeys::essProminenceP50);
     const auto loudestHits = pass.hitWindow (metricKeys::essProminenceP90);
     const auto seriesStart = (int) (track.all.size() - verdict.essSeries.size());

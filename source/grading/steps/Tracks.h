@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grading/FrameWindow.h"
+#include "grading/steps/Scratch.h"
 
 #include <vector>
 
@@ -10,23 +11,13 @@ namespace grading
 /** The member of a frame that says how many entries one of its lists has. */
 using EntryCount = std::uint8_t FrameStats::*;
 
-/** Room for this many entries, of no particular value, in storage that never shrinks. */
-template <typename Entry>
-std::span<Entry> roomFor (std::size_t size, std::vector<Entry>& storage)
-{
-    if (storage.size() < size)
-        storage.resize (size);
-
-    return { storage.data(), size };
-}
-
-/** Joins a list of every frame into the storage, and returns that. */
+/** Joins a list of every frame into the loan, and returns that. */
 template <typename Entry, std::size_t capacity>
 std::span<Entry> gatherTrack (const FrameWindow& window, std::array<Entry, capacity> FrameStats::*list,
-                              EntryCount count, std::vector<Entry>& storage)
+                              EntryCount count, ScratchLoan<Entry>& storage)
 {
     // Copying whole lists and letting the next overwrite the unused end beats copies of varying length.
-    const auto room = roomFor (FrameWindow::maxFrames * capacity, storage);
+    const auto room = storage.roomFor (FrameWindow::maxFrames * capacity);
     std::size_t size = 0;
 
     for (const auto& frame : window)
@@ -59,12 +50,13 @@ inline std::vector<double> timesAtEndOfTrack (const FrameWindow& window, EntryCo
                        { return (frame.frameIndex + (double) (entry + 1) / (frame.*count)) * FrameStats::seconds; });
 }
 
-/** The mean of any stretch of a track, in constant time. */
+/** The mean of any stretch of a track, in constant time. Holds a list of the pool for as long as it lives. */
 class StretchMeans
 {
 public:
-    StretchMeans (std::span<const float> track, std::vector<double>& storage)
-        : sums (roomFor (track.size() + 1, storage))
+    StretchMeans (std::span<const float> track, ScratchPool<double>& pool)
+        : storage (pool.borrow()),
+          sums (storage.roomFor (track.size() + 1))
     {
         auto sum = sums[0] = 0.0;
 
@@ -80,6 +72,7 @@ public:
     }
 
 private:
+    ScratchLoan<double> storage;
     std::span<double> sums;
 };
 

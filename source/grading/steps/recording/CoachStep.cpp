@@ -34,9 +34,10 @@ struct Pop
     float levelDb;
 };
 
-float medianAbove (float gateDb, std::span<const float> levels, std::vector<float>& storage)
+float medianAbove (float gateDb, std::span<const float> levels, ScratchPool<float>& pool)
 {
-    const auto room = roomFor (levels.size(), storage);
+    auto storage = pool.borrow();
+    const auto room = storage.roomFor (levels.size());
     const auto end = std::ranges::copy_if (levels, room.begin(), [gateDb] (float db) { return db > gateDb; }).out;
     return statistics::median ({ room.begin(), end });
 }
@@ -46,11 +47,12 @@ class PopFinder
 {
 public:
     explicit PopFinder (const Pass& pass)
-        : level (subBlocks (pass, &FrameStats::subMonoDb, 0)),
-          low (subBlocks (pass, &FrameStats::subLowDb, 1)),
-          box (subBlocks (pass, &FrameStats::subBoxDb, 2)),
+        : storage { pass.scratch.lists.borrow(), pass.scratch.lists.borrow(), pass.scratch.lists.borrow() },
+          level (subBlocks (pass, &FrameStats::subMonoDb, storage[0])),
+          low (subBlocks (pass, &FrameStats::subLowDb, storage[1])),
+          box (subBlocks (pass, &FrameStats::subBoxDb, storage[2])),
           singingDb (loudestOf (level) - singingWithinDb),
-          bodyDb (medianAbove (singingDb, level, pass.scratch.selection))
+          bodyDb (medianAbove (singingDb, level, pass.scratch.lists))
     {
     }
 
@@ -84,9 +86,9 @@ public:
 
 private:
     static std::span<const float> subBlocks (const Pass& pass, decltype (&FrameStats::subMonoDb) list,
-                                             std::size_t track)
+                                             ScratchLoan<float>& storage)
     {
-        return gatherTrack (pass.window, list, &FrameStats::subBlockCount, pass.scratch.tracks[track]);
+        return gatherTrack (pass.window, list, &FrameStats::subBlockCount, storage);
     }
 
     bool isThumping (std::size_t at) const
@@ -138,6 +140,7 @@ private:
         return statistics::decibelsOfPower (power / (double) (end - start));
     }
 
+    std::array<ScratchLoan<float>, 3> storage; // of the level, low and box tracks
     const std::span<const float> level, low, box;
     const float singingDb, bodyDb;
 };

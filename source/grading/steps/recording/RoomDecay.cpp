@@ -21,8 +21,8 @@ constexpr float decayDb = 20.0f;
 
 std::vector<float> measureRoomDecays (const Pass& pass)
 {
-    const auto levels =
-        gatherTrack (pass.window, &FrameStats::tenMsDb, &FrameStats::tenMsCount, pass.scratch.tracks[0]);
+    auto storage = pass.scratch.lists.borrow();
+    const auto levels = gatherTrack (pass.window, &FrameStats::tenMsDb, &FrameStats::tenMsCount, storage);
     const StretchMeans means (levels, pass.scratch.sums);
     LoudStretch phrase (levels, loudestOf (levels) - phraseWithinDb);
     std::vector<float> decaysMs;

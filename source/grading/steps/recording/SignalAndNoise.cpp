@@ -128,8 +128,8 @@ std::vector<float> noiseBlocks (std::span<const float> blocks, const Pass& pass)
 
 std::optional<SignalAndNoise> measureSignalAndNoise (const Pass& pass)
 {
-    const auto blocks =
-        gatherTrack (pass.window, &FrameStats::fiftyMsRms, &FrameStats::fiftyMsCount, pass.scratch.tracks[0]);
+    auto storage = pass.scratch.lists.borrow();
+    const auto blocks = gatherTrack (pass.window, &FrameStats::fiftyMsRms, &FrameStats::fiftyMsCount, storage);
 
     if (blocks.size() < minimumBlocks)
         return std::nullopt;

@@ -22,10 +22,10 @@ constexpr double minimumProminence = 0.05;
 using Correlations = std::array<double, longestLag - shortestLag + 1>;
 
 /** The level in 10 ms steps, about its mean. */
-std::span<const double> envelopeOf (std::span<const float> levels, float floorDb, std::vector<double>& storage)
+std::span<const double> envelopeOf (std::span<const float> levels, float floorDb, ScratchLoan<double>& storage)
 {
     const auto pairs = levels.size() / 2;
-    const auto envelope = roomFor (std::min (pairs, longestEnvelope), storage);
+    const auto envelope = storage.roomFor (std::min (pairs, longestEnvelope));
     const auto used = levels.subspan (2 * (pairs - envelope.size()));
 
     for (std::size_t i = 0; i < envelope.size(); ++i)
@@ -74,12 +74,12 @@ bool isProminentPeak (const Correlations& r, std::size_t k)
 }
 } // namespace
 
-std::optional<DelayRepeat> findDelayRepeat (std::span<const float> levels, float loudestDb,
-                                            std::vector<double>& storage)
+std::optional<DelayRepeat> findDelayRepeat (std::span<const float> levels, float loudestDb, ScratchPool<double>& pool)
 {
     if (levels.size() / 2 < shortestEnvelope)
         return std::nullopt;
 
+    auto storage = pool.borrow();
     const auto envelope = envelopeOf (levels, loudestDb - envelopeRangeDb, storage);
     const auto energy = autocorrelation (envelope, 0);
 

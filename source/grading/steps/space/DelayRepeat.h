@@ -1,8 +1,9 @@
 #pragma once
 
+#include "grading/steps/Scratch.h"
+
 #include <optional>
 #include <span>
-#include <vector>
 
 namespace grading
 {
@@ -13,6 +14,5 @@ struct DelayRepeat
 };
 
 /** Looks for an echo of 60 to 590 ms: a lag at which the last minute of 5 ms levels resembles itself. */
-std::optional<DelayRepeat> findDelayRepeat (std::span<const float> levels, float loudestDb,
-                                            std::vector<double>& storage);
+std::optional<DelayRepeat> findDelayRepeat (std::span<const float> levels, float loudestDb, ScratchPool<double>& pool);
 } // namespace grading

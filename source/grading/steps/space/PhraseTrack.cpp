@@ -23,9 +23,12 @@ constexpr float decayDb = 20.0f;
 constexpr float onsetRiseDb = 3.0f;
 constexpr float onsetFloorDb = 30.0f; // ripples further under the phrase than this are not onsets
 
-std::span<const float> smoothed (std::span<const float> levels, float floorDb, Scratch& scratch)
+/** The levels, floored and smoothed, in the storage. */
+std::span<const float> smoothed (std::span<const float> levels, float floorDb, ScratchLoan<float>& storage,
+                                 Scratch& scratch)
 {
-    const auto padded = roomFor (levels.size() + 2 * smoothingReach, scratch.tracks[1]);
+    auto paddedStorage = scratch.lists.borrow();
+    const auto padded = paddedStorage.roomFor (levels.size() + 2 * smoothingReach);
     const auto floored = [floorDb] (float level) { return std::max (level, floorDb); };
 
     std::ranges::fill (padded.first (smoothingReach), floored (levels.front()));
@@ -33,7 +36,7 @@ std::span<const float> smoothed (std::span<const float> levels, float floorDb, S
     std::ranges::fill (padded.last (smoothingReach), floored (levels.back()));
 
     const StretchMeans means (padded, scratch.sums);
-    const auto smooth = roomFor (levels.size(), scratch.tracks[2]);
+    const auto smooth = storage.roomFor (levels.size());
 
     for (std::size_t i = 0; i < smooth.size(); ++i)
         smooth[i] = means.from<2 * smoothingReach + 1> (i);
@@ -43,7 +46,8 @@ std::span<const float> smoothed (std::span<const float> levels, float floorDb, S
 } // namespace
 
 PhraseTrack::PhraseTrack (std::span<const float> levels, float loudestDb, Scratch& scratch)
-    : smooth (smoothed (levels, loudestDb - trackRangeDb, scratch)),
+    : storage (scratch.lists.borrow()),
+      smooth (smoothed (levels, loudestDb - trackRangeDb, storage, scratch)),
       means (smooth, scratch.sums)
 {
 }

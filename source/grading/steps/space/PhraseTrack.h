@@ -23,7 +23,7 @@ class PhraseTrack
 public:
     static constexpr std::size_t subBlockMs = 5;
 
-    /** Uses the last two tracks and the sums of the scratch, for as long as it lives. The levels may not be empty. */
+    /** Keeps lists of the scratch for as long as it lives. The levels may not be empty. */
     PhraseTrack (std::span<const float> levels, float loudestDb, Scratch& scratch);
 
     std::vector<PhraseEnding> findEndings() const;
@@ -45,6 +45,7 @@ private:
 
     Fall followFall (std::size_t start, float phraseDb) const;
 
+    ScratchLoan<float> storage;
     std::span<const float> smooth;
     StretchMeans means;
 };

@@ -127,8 +127,8 @@ void judgeEndings (LaneVerdict& verdict, const Pass& pass, std::span<const float
 
 void computeSpace (LaneVerdict& verdict, const Pass& pass)
 {
-    const auto levels =
-        gatherTrack (pass.window, &FrameStats::subMonoDb, &FrameStats::subBlockCount, pass.scratch.tracks[0]);
+    auto storage = pass.scratch.lists.borrow();
+    const auto levels = gatherTrack (pass.window, &FrameStats::subMonoDb, &FrameStats::subBlockCount, storage);
     const auto loudestDb = loudestOf (levels);
 
     fillSeries (verdict, pass, levels);
