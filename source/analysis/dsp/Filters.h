@@ -26,7 +26,9 @@ struct Biquad
     Sample z1 {}, z2 {};
 };
 
-/** Two sections in series: a 4th-order low-pass or high-pass, a 2nd-order band-pass, or the K-weighting. */
+/** Two sections in series: a 4th-order low-pass or high-pass, a 2nd-order band-pass, or the K-weighting.
+    A design of fewer sections has the missing ones pass the signal through; one of more has only its first two run.
+*/
 template <typename Sample>
 class TwoSectionFilter
 {
@@ -34,8 +36,8 @@ public:
     TwoSectionFilter() = default;
 
     explicit TwoSectionFilter (std::span<const Sos> design)
-        : first (sectionOf (design[0])),
-          second (sectionOf (design[1]))
+        : first (sectionOf (sectionAt (design, 0))),
+          second (sectionOf (sectionAt (design, 1)))
     {
     }
 
@@ -44,6 +46,11 @@ public:
     void reset() noexcept { first.z1 = first.z2 = second.z1 = second.z2 = {}; }
 
 private:
+    static Sos sectionAt (std::span<const Sos> design, std::size_t index)
+    {
+        return index < design.size() ? design[index] : Sos {};
+    }
+
     static Biquad<Sample> sectionOf (const Sos& sos)
     {
         return { Sample (sos.b0), Sample (sos.b1), Sample (sos.b2), Sample (sos.a1), Sample (sos.a2) };

@@ -95,3 +95,32 @@ TEST (Filters, TheBandPassFiltersEachHalfOfAPairOnItsOwn)
     EXPECT_NEAR (std::sqrt (2 * energy.first() / rate), butterworthGain (design, insideHz, rate), 1.0e-8);
     EXPECT_NEAR (std::sqrt (2 * energy.second() / rate), butterworthGain (design, outsideHz, rate), 1.0e-8);
 }
+
+TEST (Filters, ASectionMissingFromTheDesignPassesTheSignalThrough)
+{
+    constexpr double rate = 48000.0;
+    constexpr Design design { 2, 1000, 0, BandType::lowPass };
+    const auto oneSection = designButterworth (design.order, design.f1, design.f2, design.type, rate);
+    ASSERT_EQ (oneSection.size(), 1u);
+
+    for (const auto hz : { 200.0, 1000.0, 4000.0 })
+    {
+        TwoSectionFilter<double> filter (oneSection);
+        auto energy = 0.0;
+
+        for (int i = 0; i < 2 * rate; ++i)
+        {
+            const auto y = filter.process (std::sin (2 * pi * hz * i / rate));
+
+            if (i >= rate) // once it has settled
+                energy += y * y;
+        }
+
+        EXPECT_NEAR (std::sqrt (2 * energy / rate), butterworthGain (design, hz, rate), 1.0e-8) << hz << " Hz";
+    }
+
+    TwoSectionFilter<double> noSections (std::span<const Sos> {});
+
+    for (const auto x : { 0.5, -0.25, 1.0 })
+        EXPECT_EQ (noSections.process (x), x);
+}
