@@ -117,6 +117,25 @@ TEST_F (LaneDisplayTest, StrandsOfTheLaneFadeIn)
     EXPECT_FALSE (display.isRenderingStrands());
 }
 
+TEST (Strands, APictureThatArrivesAfterItsDisplayIsGoneIsDropped)
+{
+    const LaneAudioProcessor processor;
+    const auto database = test::generatedDatabase (300, 20);
+
+    for (int round = 0; round < 20; ++round)
+    {
+        auto display = std::make_unique<LaneDisplay> (processor, database);
+        display->setSize (800, 400);
+        display->ensureLayers (1.0f);
+        ASSERT_TRUE (display->isRenderingStrands());
+
+        // Sometimes the picture is already on its way back, sometimes still being drawn.
+        juce::Thread::sleep (round % 3);
+        display.reset();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+    }
+}
+
 TEST (Strands, ASongLeavesALineAtItsLevelInTheColourOfItsLane)
 {
     HitStrands::Song pop, rock;

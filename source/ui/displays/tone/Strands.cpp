@@ -17,8 +17,8 @@ Strands::~Strands()
 {
     constexpr int longestWaitMs = 4000;
 
+    masterReference.clear(); // a picture still on its way is dropped
     pool.removeAllJobs (true, longestWaitMs);
-    cancelPendingUpdate();
 }
 
 void Strands::requestStrands (const ToneAxes& axes, const juce::String& laneKey, float scale)
@@ -47,18 +47,22 @@ void Strands::requestStrands (const ToneAxes& axes, const juce::String& laneKey,
 
     pool.removeAllJobs (false, 0);
     pool.addJob (
-        [this, request, key]
+        [recipient = juce::WeakReference<Strands> (this), &songs = database, request, key]
         {
             const auto* job = juce::ThreadPoolJob::getCurrentThreadPoolJob();
-            rendered.store ({ renderStrands (database, request, [job] { return job->shouldExit(); }), request, key });
-            triggerAsyncUpdate();
+            Picture picture { renderStrands (songs, request, [job] { return job->shouldExit(); }), request, key };
+
+            juce::MessageManager::callAsync (
+                [recipient, picture = std::move (picture)]
+                {
+                    if (auto* strands = recipient.get())
+                        strands->receive (picture);
+                });
         });
 }
 
-void Strands::handleAsyncUpdate()
+void Strands::receive (Picture picture)
 {
-    const auto picture = rendered.load();
-
     if (picture.key != pendingKey)
         return;
 
@@ -67,7 +71,7 @@ void Strands::handleAsyncUpdate()
 
     pendingKey = 0;
     fading = sameGeometry ? current : Picture {};
-    current = picture;
+    current = std::move (picture);
     current.opacity = owner.isShowing() ? 0.0f : 1.0f;
 
     advance (0.0);

@@ -1,20 +1,20 @@
 #pragma once
 
-#include "analysis/Guarded.h"
 #include "ui/displays/tone/StrandsImage.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** Keeps the TONE tab's picture of the hit strands: has it rendered on a worker thread, and cross-fades to it.
-    Message thread only; the worker sees nothing but its request and the read-only database. */
-class Strands : private juce::AsyncUpdater
+    Message thread only. The worker sees nothing but its request and the read-only database, and posts the picture
+    back in a message of its own, which finds this object gone if it has been deleted meanwhile. */
+class Strands
 {
 public:
     /** The owner is repainted when a picture arrives. */
     Strands (juce::Component& ownerToRepaint, const HitStrands& songs);
 
     /** Interrupts the worker and waits for it. */
-    ~Strands() override;
+    ~Strands();
 
     /** Cheap when that picture is already there, or on its way. */
     void requestStrands (const ToneAxes&, const juce::String& laneKey, float scale);
@@ -38,12 +38,13 @@ private:
         float opacity = 0.0f;
     };
 
-    void handleAsyncUpdate() override;
+    void receive (Picture);
 
     juce::Component& owner;
     const HitStrands& database;
     Picture current, fading;
     std::uint64_t pendingKey = 0;
-    Guarded<Picture> rendered;
     juce::ThreadPool pool;
+
+    JUCE_DECLARE_WEAK_REFERENCEABLE (Strands)
 };
