@@ -39,12 +39,15 @@ juce::Rectangle<float> LevelDisplay::cardContent() const
     return insideOf (cardBounds()).withTrimmedTop (cardTitleHeight);
 }
 
+LevelAxis LevelDisplay::levelAxis() const
+{
+    return { 0.0f, plotBounds().getHeight(), axisTop.get(), spanDb };
+}
+
 LevelPlot LevelDisplay::levelPlot() const
 {
     const auto bounds = plotBounds();
-    return {
-        series, bounds, timeAxis (bounds, spanSeconds), { 0.0f, bounds.getHeight(), axisTop.get(), spanDb }, hitsVsBeat
-    };
+    return { series, bounds, timeAxis (bounds, spanSeconds), levelAxis(), hitsVsBeat };
 }
 
 void LevelDisplay::setSidechainStatus (SidechainStatus status)
@@ -131,7 +134,7 @@ bool LevelDisplay::updateGridLayer (float scale)
 void LevelDisplay::paintGrid (juce::Graphics& g) const
 {
     lane::paintFloorShade (g, area(), area().getHeight());
-    plot::paintLevelGrid (g, plotBounds(), levelPlot().levels, gridStepDb, "LUFS", spanSeconds);
+    plot::paintLevelGrid (g, plotBounds(), levelAxis(), gridStepDb, "LUFS", spanSeconds);
 }
 
 bool LevelDisplay::updateCardLayer (float scale)
@@ -193,14 +196,15 @@ void LevelDisplay::paintCardTitle (juce::Graphics& g) const
 void LevelDisplay::paintContent (juce::Graphics& g)
 {
     const auto hasHistory = series.points.size() >= 2 && isRunning();
+    const auto frame = levelPlot();
 
     if (hasHistory)
-        paintFills (g);
+        paintFills (g, frame);
 
     plot::drawAroundCard (g, gridLayer, cardBounds());
 
     if (hasHistory)
-        paintLines (g);
+        paintLines (g, frame);
     else
         plot::paintEmptyText (g, "Play your vocal - its level draws here as you sing", plotBounds());
 
@@ -214,9 +218,8 @@ void LevelDisplay::paintContent (juce::Graphics& g)
     paintLegendItems (g);
 }
 
-void LevelDisplay::paintFills (juce::Graphics& g) const
+void LevelDisplay::paintFills (juce::Graphics& g, const LevelPlot& frame) const
 {
-    const auto frame = levelPlot();
     const juce::Graphics::ScopedSaveState saved (g);
     g.reduceClipRegion (frame.area.toNearestInt());
 
@@ -235,9 +238,8 @@ void LevelDisplay::paintFills (juce::Graphics& g) const
     }
 }
 
-void LevelDisplay::paintLines (juce::Graphics& g) const
+void LevelDisplay::paintLines (juce::Graphics& g, const LevelPlot& frame) const
 {
-    const auto frame = levelPlot();
     const juce::Graphics::ScopedSaveState saved (g);
     g.reduceClipRegion (frame.area.toNearestInt());
 

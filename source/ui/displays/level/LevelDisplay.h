@@ -31,6 +31,7 @@ private:
     Hover hoverAt (juce::Point<float>) const override;
 
     void fitAxis (const LaneVerdict&);
+    LevelAxis levelAxis() const;
     LevelPlot levelPlot() const;
     bool showsMasking() const { return sidechainExpected && masking.valid; }
     juce::Rectangle<float> cardContent() const;
@@ -40,8 +41,8 @@ private:
     void paintGrid (juce::Graphics&) const;
     void paintCard (juce::Graphics&) const;
     void paintCardTitle (juce::Graphics&) const;
-    void paintFills (juce::Graphics&) const;
-    void paintLines (juce::Graphics&) const;
+    void paintFills (juce::Graphics&, const LevelPlot&) const;
+    void paintLines (juce::Graphics&, const LevelPlot&) const;
     void paintLegendItems (juce::Graphics&) const;
 
     LevelSeries series;

@@ -10,55 +10,11 @@
 
 namespace
 {
-/** The stretch of a line between two consecutive frames. */
-struct Segment
-{
-    float visibility() const { return (fromAlpha + toAlpha) / 2.0f; }
-
-    /** In the plot, with each level passed through a function first. */
-    template <typename Transform>
-    juce::Line<float> line (const LevelAxis& levels, Transform transform) const
-    {
-        return { fromX, levels.yOf (transform (fromDb)), toX, levels.yOf (transform (toDb)) };
-    }
-
-    float fromX, toX, fromDb, toDb, fromAlpha, toAlpha;
-    bool followsPrevious;
-};
+using Segment = LevelPlot::Segment;
 
 auto raisedBy (float offsetDb)
 {
     return [offsetDb] (float levelDb) { return levelDb + offsetDb; };
-}
-
-/** The segments with a visible end. An invisible end takes the other's level, so that a line fades out flat. */
-std::vector<Segment> segmentsOf (const LevelPlot& plot, const std::vector<float>& levelsDb,
-                                 const std::vector<float>& alphas)
-{
-    const auto& points = plot.series.points;
-    const auto xOf = [&] (size_t i) { return plot.times.xOf (history::secondsOf (points[i].frameIndex)); };
-
-    std::vector<Segment> segments;
-    auto follows = false;
-
-    for (size_t to = 1; to < points.size(); ++to)
-    {
-        const auto from = to - 1;
-        const auto drawn = points[to].frameIndex - points[from].frameIndex == 1 && alphas[from] + alphas[to] > 0.0f;
-
-        if (drawn)
-            segments.push_back ({ xOf (from), xOf (to), levelsDb[alphas[from] > 0.0f ? from : to],
-                                  levelsDb[alphas[to] > 0.0f ? to : from], alphas[from], alphas[to], follows });
-
-        follows = drawn;
-    }
-
-    return segments;
-}
-
-std::vector<Segment> vocalSegments (const LevelPlot& plot)
-{
-    return segmentsOf (plot, plot.series.vocalLine, plot.series.vocalAlpha);
 }
 
 template <typename Transform>
@@ -152,6 +108,42 @@ lane::Tip vocalTip (const LevelPlot& plot, size_t index, const juce::String& whe
 }
 } // namespace
 
+LevelPlot::LevelPlot (const LevelSeries& seriesToDraw, juce::Rectangle<float> plotArea, TimeAxis timeAxis,
+                      LevelAxis levelAxis, HitRange hitsVsBeat)
+    : series (seriesToDraw),
+      area (plotArea),
+      times (timeAxis),
+      levels (levelAxis),
+      hits (hitsVsBeat)
+{
+    vocalSegments = segmentsOf (series.vocalLine, series.vocalAlpha);
+    bandSegments = segmentsOf (series.beatBand, series.beatAlpha);
+    beatSegments = segmentsOf (series.beatLine, series.beatAlpha);
+}
+
+std::vector<Segment> LevelPlot::segmentsOf (const std::vector<float>& levelsDb, const std::vector<float>& alphas) const
+{
+    const auto& points = series.points;
+    const auto xOf = [&] (size_t i) { return times.xOf (history::secondsOf (points[i].frameIndex)); };
+
+    std::vector<Segment> segments;
+    auto follows = false;
+
+    for (size_t to = 1; to < points.size(); ++to)
+    {
+        const auto from = to - 1;
+        const auto drawn = points[to].frameIndex - points[from].frameIndex == 1 && alphas[from] + alphas[to] > 0.0f;
+
+        if (drawn)
+            segments.push_back ({ xOf (from), xOf (to), levelsDb[alphas[from] > 0.0f ? from : to],
+                                  levelsDb[alphas[to] > 0.0f ? to : from], alphas[from], alphas[to], follows });
+
+        follows = drawn;
+    }
+
+    return segments;
+}
+
 juce::String againstBeatText (float vocalMinusBeatDb)
 {
     return plot::oneDecimal (std::abs (vocalMinusBeatDb))
@@ -164,7 +156,7 @@ void LevelPlot::paintVocalFill (juce::Graphics& g) const
     constexpr float overlap = 0.5f;
 
     const auto fillOf = [] (float alpha) { return overBackground (colour (Role::lightGrey).withAlpha (0.1f * alpha)); };
-    const auto segments = vocalSegments (*this);
+    const auto& segments = vocalSegments;
 
     for (size_t first = 0, end = 0; first < segments.size(); first = end)
     {
@@ -197,7 +189,7 @@ void LevelPlot::paintHitBand (juce::Graphics& g) const
     if (! hits.valid)
         return;
 
-    const auto segments = segmentsOf (*this, series.beatBand, series.beatAlpha);
+    const auto& segments = bandSegments;
     FadedLines band;
 
     for (size_t first = 0, end = 0; first < segments.size(); first = end)
@@ -219,15 +211,14 @@ void LevelPlot::paintBeatLines (juce::Graphics& g, std::optional<float> artistVs
 {
     if (hits.valid)
     {
-        const auto base = segmentsOf (*this, series.beatBand, series.beatAlpha);
+        const auto& base = bandSegments;
         linesOf (base, levels, raisedBy (hits.median)).stroke (g, colour (Role::secondAccent).withAlpha (0.7f), 1.0f);
 
         if (artistVsBeatDb)
             linesOf (base, levels, raisedBy (*artistVsBeatDb)).stroke (g, plot::overlayInk(), 1.6f);
     }
 
-    linesOf (segmentsOf (*this, series.beatLine, series.beatAlpha), levels, raisedBy (0.0f))
-        .stroke (g, colour (Role::dimText).withAlpha (0.85f), 1.0f);
+    linesOf (beatSegments, levels, raisedBy (0.0f)).stroke (g, colour (Role::dimText).withAlpha (0.85f), 1.0f);
 }
 
 void LevelPlot::paintVocalLine (juce::Graphics& g, float strength) const
@@ -244,7 +235,7 @@ void LevelPlot::paintVocalLine (juce::Graphics& g, float strength) const
         plot::strokeCurve (g, path, tint.withMultipliedAlpha (0.97f), 1.0f + 0.6f * visibility);
     };
 
-    linesOf (vocalSegments (*this), levels, raisedBy (0.0f)).forEachLevel (drawLevel);
+    linesOf (vocalSegments, levels, raisedBy (0.0f)).forEachLevel (drawLevel);
 }
 
 void LevelPlot::paintPreview (juce::Graphics& g, const PreviewFade& preview) const
@@ -258,7 +249,7 @@ void LevelPlot::paintPreview (juce::Graphics& g, const PreviewFade& preview) con
         if (series.vocalAlpha[i] >= 1.0f)
             solidLufs.push_back (series.vocalLine[i]);
 
-    const auto segments = vocalSegments (*this);
+    const auto& segments = vocalSegments;
 
     if (solidLufs.size() < fewestPoints || segments.empty())
         return;

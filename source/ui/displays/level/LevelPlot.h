@@ -16,6 +16,24 @@ struct LevelPlot
         hitBand
     };
 
+    /** The stretch of a line between two consecutive frames. */
+    struct Segment
+    {
+        float visibility() const { return (fromAlpha + toAlpha) / 2.0f; }
+
+        /** In the plot, with each level passed through a function first. */
+        template <typename Transform>
+        juce::Line<float> line (const LevelAxis& levels, Transform transform) const
+        {
+            return { fromX, levels.yOf (transform (fromDb)), toX, levels.yOf (transform (toDb)) };
+        }
+
+        float fromX, toX, fromDb, toDb, fromAlpha, toAlpha;
+        bool followsPrevious;
+    };
+
+    LevelPlot (const LevelSeries&, juce::Rectangle<float> plotArea, TimeAxis, LevelAxis, HitRange hitsVsBeat);
+
     void paintVocalFill (juce::Graphics&) const;
     void paintHitBand (juce::Graphics&) const;
 
@@ -34,6 +52,13 @@ struct LevelPlot
     TimeAxis times;
     LevelAxis levels;
     HitRange hits;
+
+private:
+    /** The segments with a visible end. An invisible end takes the other's level, so that a line fades out flat. */
+    std::vector<Segment> segmentsOf (const std::vector<float>& levelsDb, const std::vector<float>& alphas) const;
+
+    // Found once for the frame, and shared by the fills and the lines that are drawn from them.
+    std::vector<Segment> vocalSegments, bandSegments, beatSegments;
 };
 
 /** "2.0 dB under the beat". */
