@@ -2,6 +2,8 @@
 
 #include "ui/look/Palette.h"
 
+#include <tuple>
+
 juce::Font regularFont (float height)
 {
     return CustomLookAndFeel::getPluginFont (height, false);
@@ -14,7 +16,16 @@ juce::Font boldFont (float height)
 
 float textWidth (const juce::Font& font, const juce::String& text)
 {
-    return text.isEmpty() ? 0.0f : juce::GlyphArrangement::getStringWidth (font, text);
+    if (text.isEmpty())
+        return 0.0f;
+
+    // Shaping is slow, and the same few labels are measured again on every frame.
+    using Key = std::tuple<juce::String, juce::String, juce::String, float, float, float, int>;
+    thread_local juce::LruCache<Key, float> widths;
+
+    return widths.get ({ text, font.getTypefaceName(), font.getTypefaceStyle(), font.getHeight(),
+                         font.getExtraKerningFactor(), font.getHorizontalScale(), (int) font.getMetricsKind() },
+                       [&] (const Key&) { return juce::GlyphArrangement::getStringWidth (font, text); });
 }
 
 void drawLabel (juce::Graphics& g, const juce::String& text, juce::Rectangle<float> box, const juce::Font& font,

@@ -2,6 +2,7 @@
 #include "support/Pictures.h"
 #include "ui/look/Palette.h"
 #include "ui/look/Tip.h"
+#include "ui/look/VazarTypefaces.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,29 @@ TEST (Fonts, DrawEverySymbolThatTheWindowUses)
             EXPECT_GT (test::findDifferences (picture, missingGlyph).count, 0) << symbol;
         }
     }
+}
+
+TEST (TextWidth, IsRememberedForEachFontApart)
+{
+    const juce::SharedResourcePointer<VazarTypefaces> typefaces;
+    const auto measured = [] (const juce::Font& font, const juce::String& text)
+    { return juce::GlyphArrangement::getStringWidth (font, text); };
+
+    const auto regular = regularFont (11.0f);
+    const std::vector<juce::Font> fonts { regular,
+                                          boldFont (11.0f),
+                                          regularFont (12.0f),
+                                          regular.withExtraKerningFactor (0.1f),
+                                          regular.withHorizontalScale (0.8f),
+                                          CustomLookAndFeel::getBrandFont (11.0f) };
+
+    // Asked twice: the second answer comes from what the first remembered.
+    for (int round = 0; round < 2; ++round)
+        for (const auto& font : fonts)
+            EXPECT_FLOAT_EQ (textWidth (font, "-20 LUFS"), measured (font, "-20 LUFS")) << font.toString();
+
+    EXPECT_FLOAT_EQ (textWidth (regular, "hit range"), measured (regular, "hit range"));
+    EXPECT_EQ (textWidth (regular, ""), 0.0f);
 }
 
 TEST (Tip, SitsAboveRightAndFlipsOrShrinksToStayInside)
