@@ -32,9 +32,8 @@ class SliceTrack
 {
 public:
     explicit SliceTrack (const Pass& pass)
-        : sliceStorage (pass.scratch.essSlices.borrow()),
-          valueStorage (pass.scratch.lists.borrow()),
-          all (gatherTrack (pass.window, &FrameStats::essSlices, &FrameStats::essCount, sliceStorage))
+        : all (gatherTrack (pass.window, &FrameStats::essSlices, &FrameStats::essCount, pass.scratch.essSlices)),
+          valueStorage (pass.scratch.lists.borrow())
     {
         std::size_t start = 0;
 
@@ -70,18 +69,15 @@ public:
 
     std::span<const EssSlice> slicesOf (Stretch stretch) const
     {
-        return all.subspan (stretch.start, stretch.end - stretch.start);
+        return all.entries().subspan (stretch.start, stretch.end - stretch.start);
     }
 
-private:
-    // Ahead of the members that point into them.
-    ScratchLoan<EssSlice> sliceStorage;
-    mutable ScratchLoan<float> valueStorage;
-
-public:
-    const std::span<const EssSlice> all;
+    const LentList<EssSlice> all;
     std::vector<Stretch> sung;
     std::size_t sungCount = 0;
+
+private:
+    mutable ScratchLoan<float> valueStorage;
 };
 
 /** How this singer usually sounds, and so what counts as hissing. */
@@ -144,7 +140,7 @@ std::vector<Stretch> findEsses (const SliceTrack& track, const Voice& voice, con
 
 void fillSeries (LaneVerdict& verdict, const Pass& pass, const SliceTrack& track, float bodyDb)
 {
-    const auto shown = track.all.last (verdict.essTimes.size());
+    const auto shown = track.all.entries().last (verdict.essTimes.size());
     verdict.essSeriesStart = (double) pass.window.evictedEssSlices + (double) (track.all.size() - shown.size());
     verdict.essSubBlockSeconds = pass.format.essSliceSeconds;
     verdict.essSeries.reserve (shown.size());

@@ -2,6 +2,7 @@
 
 #include "grading/FrameStats.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
 #include <vector>
@@ -42,6 +43,10 @@ public:
 
         return { list.data(), size };
     }
+
+    /** Where the room starts. It moves only when roomFor makes more. */
+    Entry* data() { return list.data(); }
+    const Entry* data() const { return list.data(); }
 
 private:
     friend class ScratchPool<Entry>;
@@ -86,7 +91,32 @@ private:
     std::size_t lists = 0;
 };
 
-/** The long lists of a grading pass. Whatever a step keeps a span into, it keeps the loan of too. */
+/** The first entries of a list lent by a pool, kept together with the loan: whoever keeps the entries keeps their
+    memory too. Moving it leaves the memory where it is.
+*/
+template <typename Entry>
+class LentList
+{
+public:
+    /** Room for this many entries, of no particular value. */
+    LentList (ScratchPool<Entry>& pool, std::size_t size) : loan (pool.borrow()), used (size) { loan.roomFor (size); }
+
+    /** Keeps only the first entries. */
+    void shortenTo (std::size_t size) { used = std::min (used, size); }
+
+    std::span<Entry> entries() & { return { loan.data(), used }; }
+    std::span<const Entry> entries() const& { return { loan.data(), used }; }
+    std::span<const Entry> entries() const&& = delete; // the span would outlive the memory
+
+    std::size_t size() const { return used; }
+    const Entry& operator[] (std::size_t index) const { return loan.data()[index]; }
+
+private:
+    ScratchLoan<Entry> loan;
+    std::size_t used;
+};
+
+/** The long lists of a grading pass. Entries kept beyond the function that fills them go in a LentList. */
 struct Scratch
 {
     ScratchPool<float> lists; ///< tracks of levels, and values on their way to a percentile

@@ -11,13 +11,14 @@ namespace grading
 /** The member of a frame that says how many entries one of its lists has. */
 using EntryCount = std::uint8_t FrameStats::*;
 
-/** Joins a list of every frame into the loan, and returns that. */
+/** Joins a list of every frame into a list lent by the pool. */
 template <typename Entry, std::size_t capacity>
-std::span<Entry> gatherTrack (const FrameWindow& window, std::array<Entry, capacity> FrameStats::*list,
-                              EntryCount count, ScratchLoan<Entry>& storage)
+LentList<Entry> gatherTrack (const FrameWindow& window, std::array<Entry, capacity> FrameStats::*list, EntryCount count,
+                             ScratchPool<Entry>& pool)
 {
     // Copying whole lists and letting the next overwrite the unused end beats copies of varying length.
-    const auto room = storage.roomFor (FrameWindow::maxFrames * capacity);
+    LentList<Entry> track (pool, FrameWindow::maxFrames * capacity);
+    const auto room = track.entries();
     std::size_t size = 0;
 
     for (const auto& frame : window)
@@ -26,7 +27,8 @@ std::span<Entry> gatherTrack (const FrameWindow& window, std::array<Entry, capac
         size += frame.*count;
     }
 
-    return room.first (size);
+    track.shortenTo (size);
+    return track;
 }
 
 /** valueOf (frame, entry) for the last entries of a track, which must have that many. */

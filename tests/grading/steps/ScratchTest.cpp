@@ -4,6 +4,18 @@
 
 using namespace grading;
 
+namespace
+{
+template <typename List>
+concept givesEntries = requires (List list)
+{
+    std::forward<List> (list).entries();
+};
+
+// Entries taken from a list that ends with the expression would point into memory already given back.
+static_assert (givesEntries<LentList<float>&> && ! givesEntries<LentList<float>>);
+} // namespace
+
 TEST (Scratch, UsersAliveTogetherKeepTheirOwnMemory)
 {
     Scratch scratch;
@@ -11,15 +23,14 @@ TEST (Scratch, UsersAliveTogetherKeepTheirOwnMemory)
 
     const StretchMeans quietMeans (quiet, scratch.sums);
     const StretchMeans loudMeans (loud, scratch.sums);
-    auto track = scratch.lists.borrow();
-    const auto levels = track.roomFor (quiet.size());
-    std::ranges::copy (quiet, levels.begin());
-    auto other = scratch.lists.borrow();
-    std::ranges::fill (other.roomFor (quiet.size()), 0.0f);
+    LentList<float> track (scratch.lists, quiet.size());
+    std::ranges::copy (quiet, track.entries().begin());
+    LentList<float> other (scratch.lists, quiet.size());
+    std::ranges::fill (other.entries(), 0.0f);
 
     EXPECT_EQ (quietMeans.from<10> (50), -40.0f);
     EXPECT_EQ (loudMeans.from<10> (50), -10.0f);
-    EXPECT_TRUE (std::ranges::equal (levels, quiet));
+    EXPECT_TRUE (std::ranges::equal (track.entries(), quiet));
 }
 
 TEST (Scratch, ALoansMemoryIsLentAgainOnceItsLastHolderEnds)
@@ -29,10 +40,11 @@ TEST (Scratch, ALoansMemoryIsLentAgainOnceItsLastHolderEnds)
     const float* memory = nullptr;
 
     {
-        auto loan = pool.borrow();
-        memory = loan.roomFor (size).data();
-        auto holder = std::move (loan);
-        EXPECT_EQ (holder.roomFor (size).data(), memory);
+        LentList<float> list (pool, size);
+        memory = list.entries().data();
+        const auto holder = std::move (list);
+        EXPECT_EQ (holder.entries().data(), memory);
+        EXPECT_EQ (holder.size(), size);
     }
 
     auto again = pool.borrow();

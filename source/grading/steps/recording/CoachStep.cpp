@@ -47,12 +47,11 @@ class PopFinder
 {
 public:
     explicit PopFinder (const Pass& pass)
-        : storage { pass.scratch.lists.borrow(), pass.scratch.lists.borrow(), pass.scratch.lists.borrow() },
-          level (subBlocks (pass, &FrameStats::subMonoDb, storage[0])),
-          low (subBlocks (pass, &FrameStats::subLowDb, storage[1])),
-          box (subBlocks (pass, &FrameStats::subBoxDb, storage[2])),
-          singingDb (loudestOf (level) - singingWithinDb),
-          bodyDb (medianAbove (singingDb, level, pass.scratch.lists))
+        : level (subBlocks (pass, &FrameStats::subMonoDb)),
+          low (subBlocks (pass, &FrameStats::subLowDb)),
+          box (subBlocks (pass, &FrameStats::subBoxDb)),
+          singingDb (loudestOf (level.entries()) - singingWithinDb),
+          bodyDb (medianAbove (singingDb, level.entries(), pass.scratch.lists))
     {
     }
 
@@ -85,10 +84,9 @@ public:
     }
 
 private:
-    static std::span<const float> subBlocks (const Pass& pass, decltype (&FrameStats::subMonoDb) list,
-                                             ScratchLoan<float>& storage)
+    static LentList<float> subBlocks (const Pass& pass, decltype (&FrameStats::subMonoDb) list)
     {
-        return gatherTrack (pass.window, list, &FrameStats::subBlockCount, storage);
+        return gatherTrack (pass.window, list, &FrameStats::subBlockCount, pass.scratch.lists);
     }
 
     bool isThumping (std::size_t at) const
@@ -118,7 +116,7 @@ private:
     bool leadsIntoSinging (std::size_t start, std::size_t end) const
     {
         const auto reach = std::min (end - 1 + singingFollowsWithin, level.size());
-        return loudestOf (level.subspan (start, reach - start)) > singingDb;
+        return loudestOf (level.entries().subspan (start, reach - start)) > singingDb;
     }
 
     bool comesOutOfPause (std::size_t start, std::size_t peak) const
@@ -140,8 +138,7 @@ private:
         return statistics::decibelsOfPower (power / (double) (end - start));
     }
 
-    std::array<ScratchLoan<float>, 3> storage; // of the level, low and box tracks
-    const std::span<const float> level, low, box;
+    const LentList<float> level, low, box;
     const float singingDb, bodyDb;
 };
 

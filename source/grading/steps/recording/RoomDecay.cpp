@@ -21,8 +21,8 @@ constexpr float decayDb = 20.0f;
 
 std::vector<float> measureRoomDecays (const Pass& pass)
 {
-    auto storage = pass.scratch.lists.borrow();
-    const auto levels = gatherTrack (pass.window, &FrameStats::tenMsDb, &FrameStats::tenMsCount, storage);
+    const auto track = gatherTrack (pass.window, &FrameStats::tenMsDb, &FrameStats::tenMsCount, pass.scratch.lists);
+    const auto levels = track.entries();
     const StretchMeans means (levels, pass.scratch.sums);
     LoudStretch phrase (levels, loudestOf (levels) - phraseWithinDb);
     std::vector<float> decaysMs;

@@ -128,8 +128,9 @@ std::vector<float> noiseBlocks (std::span<const float> blocks, const Pass& pass)
 
 std::optional<SignalAndNoise> measureSignalAndNoise (const Pass& pass)
 {
-    auto storage = pass.scratch.lists.borrow();
-    const auto blocks = gatherTrack (pass.window, &FrameStats::fiftyMsRms, &FrameStats::fiftyMsCount, storage);
+    const auto track =
+        gatherTrack (pass.window, &FrameStats::fiftyMsRms, &FrameStats::fiftyMsCount, pass.scratch.lists);
+    const auto blocks = track.entries();
 
     if (blocks.size() < minimumBlocks)
         return std::nullopt;

@@ -127,8 +127,9 @@ void judgeEndings (LaneVerdict& verdict, const Pass& pass, std::span<const float
 
 void computeSpace (LaneVerdict& verdict, const Pass& pass)
 {
-    auto storage = pass.scratch.lists.borrow();
-    const auto levels = gatherTrack (pass.window, &FrameStats::subMonoDb, &FrameStats::subBlockCount, storage);
+    const auto track =
+        gatherTrack (pass.window, &FrameStats::subMonoDb, &FrameStats::subBlockCount, pass.scratch.lists);
+    const auto levels = track.entries();
     const auto loudestDb = loudestOf (levels);
 
     fillSeries (verdict, pass, levels);
