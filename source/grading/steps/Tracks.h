@@ -56,14 +56,13 @@ inline std::vector<double> timesAtEndOfTrack (const FrameWindow& window, EntryCo
 class StretchMeans
 {
 public:
-    StretchMeans (std::span<const float> track, ScratchPool<double>& pool)
-        : storage (pool.borrow()),
-          sums (storage.roomFor (track.size() + 1))
+    StretchMeans (std::span<const float> track, ScratchPool<double>& pool) : sums (pool, track.size() + 1)
     {
-        auto sum = sums[0] = 0.0;
+        const auto running = sums.entries();
+        auto sum = running[0] = 0.0;
 
         for (std::size_t i = 0; i < track.size(); ++i)
-            sums[i + 1] = sum += track[i];
+            running[i + 1] = sum += track[i];
     }
 
     /** Of the entries from start on. */
@@ -74,8 +73,7 @@ public:
     }
 
 private:
-    ScratchLoan<double> storage;
-    std::span<double> sums;
+    LentList<double> sums;
 };
 
 /** Follows a scan along a track of levels, and knows how long the level has stayed up. */

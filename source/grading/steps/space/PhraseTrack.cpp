@@ -23,10 +23,10 @@ constexpr float decayDb = 20.0f;
 constexpr float onsetRiseDb = 3.0f;
 constexpr float onsetFloorDb = 30.0f; // ripples further under the phrase than this are not onsets
 
-/** The levels, floored and smoothed, in the storage. */
-std::span<const float> smoothed (std::span<const float> levels, float floorDb, ScratchLoan<float>& storage,
-                                 Scratch& scratch)
+/** The levels, floored and smoothed. */
+LentList<float> smoothed (std::span<const float> levels, float floorDb, Scratch& scratch)
 {
+    LentList<float> smooth (scratch.lists, levels.size());
     auto paddedStorage = scratch.lists.borrow();
     const auto padded = paddedStorage.roomFor (levels.size() + 2 * smoothingReach);
     const auto floored = [floorDb] (float level) { return std::max (level, floorDb); };
@@ -36,26 +36,25 @@ std::span<const float> smoothed (std::span<const float> levels, float floorDb, S
     std::ranges::fill (padded.last (smoothingReach), floored (levels.back()));
 
     const StretchMeans means (padded, scratch.sums);
-    const auto smooth = storage.roomFor (levels.size());
+    const auto values = smooth.entries();
 
-    for (std::size_t i = 0; i < smooth.size(); ++i)
-        smooth[i] = means.from<2 * smoothingReach + 1> (i);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = means.from<2 * smoothingReach + 1> (i);
 
     return smooth;
 }
 } // namespace
 
 PhraseTrack::PhraseTrack (std::span<const float> levels, float loudestDb, Scratch& scratch)
-    : storage (scratch.lists.borrow()),
-      smooth (smoothed (levels, loudestDb - trackRangeDb, storage, scratch)),
-      means (smooth, scratch.sums)
+    : smooth (smoothed (levels, loudestDb - trackRangeDb, scratch)),
+      means (smooth.entries(), scratch.sums)
 {
 }
 
 std::vector<PhraseEnding> PhraseTrack::findEndings() const
 {
     const auto size = smooth.size();
-    LoudStretch phrase (smooth, loudestOf (smooth) - phraseWithinDb);
+    LoudStretch phrase (smooth.entries(), loudestOf (smooth.entries()) - phraseWithinDb);
     std::vector<PhraseEnding> endings;
 
     for (auto at = minimumPhrase; at + 1 < size;)

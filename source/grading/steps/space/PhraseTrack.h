@@ -45,8 +45,7 @@ private:
 
     Fall followFall (std::size_t start, float phraseDb) const;
 
-    ScratchLoan<float> storage;
-    std::span<const float> smooth;
+    LentList<float> smooth;
     StretchMeans means;
 };
 } // namespace grading
