@@ -65,4 +65,40 @@ HeadlessPeer::~HeadlessPeer()
 {
     restorePlatform();
 }
+
+juce::RectangleList<int> HeadlessPeer::paintRepainted (float scale)
+{
+    fitPicture (scale);
+    auto areas = std::exchange (repainted, {});
+
+    if (areas.isEmpty())
+        return areas;
+
+    juce::RectangleList<int> pixels;
+
+    for (const auto& area : areas)
+        pixels.add (area * scale);
+
+    // The picture stays, as a real window's image does, and only what is redrawn is cleared.
+    for (const auto& area : pixels)
+        picture.clear (area);
+
+    const auto context = getComponent().getLookAndFeel().createGraphicsContext (picture, {}, pixels);
+    context->addTransform (juce::AffineTransform::scale (scale));
+    handlePaint (*context);
+    return areas;
+}
+
+/** A new size or scale needs a new picture, all of it drawn. */
+void HeadlessPeer::fitPicture (float scale)
+{
+    const auto size = (bounds.withZeroOrigin().toFloat() * scale).getSmallestIntegerContainer();
+
+    if (juce::exactlyEqual (scale, pictureScale) && picture.getBounds() == size)
+        return;
+
+    pictureScale = scale;
+    picture = juce::Image (juce::Image::ARGB, std::max (size.getWidth(), 1), std::max (size.getHeight(), 1), true);
+    repainted = bounds.withZeroOrigin();
+}
 } // namespace test

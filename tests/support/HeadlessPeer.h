@@ -4,7 +4,7 @@
 
 namespace test
 {
-/** The platform's side of a test::Window: it sits at the screen's origin, and draws nothing. */
+/** The platform's side of a test::Window: it sits at the screen's origin, and draws only when asked to. */
 class HeadlessPeer : public juce::ComponentPeer
 {
 public:
@@ -14,9 +14,21 @@ public:
     /** Where the framework finds the pointer when it asks the platform. */
     static void placePointer (juce::Point<float> position);
 
-    juce::Rectangle<int> repainted;
+    /** What has been asked to repaint since it was last painted or taken, in the peer's coordinates. */
+    juce::RectangleList<int> repainted;
 
-    void repaint (const juce::Rectangle<int>& area) override { repainted = repainted.getUnion (area); }
+    /** Paints what has been asked to repaint, as a Linux window does once a frame, and forgets it: each area is
+        cleared and then drawn through one context clipped to them all, at this scale. Returns those areas.
+    */
+    juce::RectangleList<int> paintRepainted (float scale);
+
+    /** The window as it was last painted, in physical pixels. */
+    const juce::Image& getPicture() const { return picture; }
+
+    void repaint (const juce::Rectangle<int>& area) override
+    {
+        repainted.add (area.getIntersection (bounds.withZeroOrigin()));
+    }
     void setBounds (const juce::Rectangle<int>& newBounds, bool) override { bounds = newBounds; }
     juce::Rectangle<int> getBounds() const override { return bounds; }
     bool contains (juce::Point<int> point, bool) const override { return bounds.contains (point); }
@@ -49,7 +61,11 @@ public:
     void textInputRequired (juce::Point<int>, juce::TextInputTarget&) override {}
 
 private:
+    void fitPicture (float scale);
+
     juce::Rectangle<int> bounds;
+    juce::Image picture;
+    float pictureScale = 0.0f;
     std::function<void()> restorePlatform;
 };
 } // namespace test

@@ -156,8 +156,20 @@ void Window::type (const juce::String& text)
 
 juce::Rectangle<int> Window::takeRepaintedArea()
 {
-    const auto area = std::exchange (peer().repainted, {});
+    const auto area = std::exchange (peer().repainted, {}).getBounds();
     return area.isEmpty() ? area : content.getLocalArea (frame.get(), area);
+}
+
+juce::RectangleList<int> Window::paintRepainted (float scale)
+{
+    auto areas = peer().paintRepainted (scale);
+    areas.offsetAll (content.getLocalPoint (frame.get(), juce::Point<int>()));
+    return areas;
+}
+
+const juce::Image& Window::getPicture() const
+{
+    return peer().getPicture();
 }
 
 bool runMessagesUntil (const std::function<bool()>& condition)

@@ -44,8 +44,14 @@ public:
     bool pressKey (const juce::KeyPress& key);
     void type (const juce::String& text);
 
-    /** What has been asked to repaint since the last call; empty if nothing has. */
+    /** What has been asked to repaint since the last call or paint; empty if nothing has. */
     juce::Rectangle<int> takeRepaintedArea();
+
+    /** Paints what has been asked to repaint, as the platform does once a frame, and returns those areas. */
+    juce::RectangleList<int> paintRepainted (float scale = 1.0f);
+
+    /** The window as last painted, at that scale. */
+    const juce::Image& getPicture() const;
 
 private:
     class Frame;

@@ -1,3 +1,4 @@
+#include "support/Pictures.h"
 #include "support/Window.h"
 #include "ui/editor/frames/FrameDriver.h"
 #include "ui/editor/frames/FrameRatePolicy.h"
@@ -43,6 +44,34 @@ TEST (VblankPacer, KeepsItsPhaseAcrossMissedBlanks)
     pacer.onVblank (1000.0, 1000.0, 10.0);
     pacer.onVblank (1010.0, 1010.0, 10.0);
     EXPECT_EQ (pacer.onVblank (1100.0, 1107.0, 10.0), 1100.0);
+}
+
+// The window figures of the benchmarks count what a frame paints, so the headless window must paint as a real one.
+TEST (HeadlessWindow, PaintsOnlyTheMarkedAreasAtItsScaleAndKeepsTheRest)
+{
+    struct Filled : juce::Component
+    {
+        void paint (juce::Graphics& g) override { g.fillAll (ink); }
+        juce::Colour ink = juce::Colours::red;
+    };
+
+    constexpr float scale = 2.0f;
+    Filled panel;
+    panel.setSize (40, 30);
+    test::Window window (panel);
+
+    EXPECT_EQ (window.paintRepainted (scale).getBounds(), panel.getLocalBounds()) << "a new picture is drawn whole";
+    EXPECT_EQ (window.getPicture().getBounds(), juce::Rectangle (80, 60));
+
+    panel.ink = juce::Colours::blue;
+    panel.repaint (0, 0, 4, 4);
+    panel.repaint (30, 20, 10, 10);
+    const auto painted = window.paintRepainted (scale);
+
+    EXPECT_EQ (painted.getNumRectangles(), 2);
+    EXPECT_EQ (test::findPixels (window.getPicture(), juce::Colours::blue).count, 8 * 8 + 20 * 20);
+    EXPECT_EQ (test::findPixels (window.getPicture(), juce::Colours::red).count, 80 * 60 - 8 * 8 - 20 * 20);
+    EXPECT_TRUE (window.paintRepainted (scale).isEmpty());
 }
 
 TEST (FrameDriver, DeliversFramesWithoutAVerticalBlank)
