@@ -2,7 +2,7 @@
 
 namespace bench
 {
-Figure::Figure (std::string figureName, const Unit& figureUnit, double upperLimit, Timing figureTiming, int iterations)
+Figure::Figure (std::string figureName, const Unit& figureUnit, Limit upperLimit, Timing figureTiming, int iterations)
     : name (std::move (figureName)),
       limit (upperLimit),
       unit (&figureUnit),
@@ -12,7 +12,7 @@ Figure::Figure (std::string figureName, const Unit& figureUnit, double upperLimi
     allFigures().push_back (*this);
 }
 
-Figure::Figure (std::string figureName, double upperLimit, std::function<double()> measureValue)
+Figure::Figure (std::string figureName, Limit upperLimit, std::function<double()> measureValue)
     : name (std::move (figureName)),
       limit (upperLimit),
       measure (std::move (measureValue))

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 
         const bench::Figure sorting { "sorting", bench::unitM, 0.5, timeSorting };
         const bench::Figure lost { "lost", 0.0, countLostBlocks };
+
+    A figure that is watched before it is judged has bench::noLimit: it is printed, and never fails the run.
 
     Everything runs on the message thread, with a throwaway user folder.
 */
@@ -34,19 +37,22 @@ struct Unit
 /** libebur128 on one second of 48 kHz stereo: integrated loudness, loudness range and true peak. */
 extern const Unit unitM;
 
+using Limit = std::optional<double>;
+constexpr Limit noLimit = std::nullopt;
+
 /** Constructing a figure enters it in allFigures(). Do so before main() starts. */
 struct Figure
 {
     /** The time of one iteration, divided by that of the unit. A loop runs until 50 ms have been timed; one that
         spends most of its time paused should fix its number of iterations instead.
     */
-    Figure (std::string figureName, const Unit& figureUnit, double upperLimit, Timing figureTiming, int iterations = 0);
+    Figure (std::string figureName, const Unit& figureUnit, Limit upperLimit, Timing figureTiming, int iterations = 0);
 
     /** A plain value, such as a count or a size. It is measured once, before anything is timed. */
-    Figure (std::string figureName, double upperLimit, std::function<double()> measureValue);
+    Figure (std::string figureName, Limit upperLimit, std::function<double()> measureValue);
 
     std::string name;
-    double limit;
+    Limit limit;
     const Unit* unit = nullptr;
     Timing timing;
     int fixedIterations = 0;

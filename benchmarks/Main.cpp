@@ -4,6 +4,7 @@
 
 #include <juce_events/juce_events.h>
 
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -36,6 +37,10 @@ public:
         {
             times[best->run_name.function_name] = best->GetAdjustedCPUTime();
             ConsoleReporter::ReportRuns ({ *best });
+        }
+        else if (! runs.empty() && runs.front().error_occurred)
+        {
+            ConsoleReporter::ReportRuns ({ runs.front() }); // says why there is no figure
         }
     }
 
@@ -107,7 +112,7 @@ Readings measure (const std::vector<bench::Figure>& figures)
     return readings;
 }
 
-/** Returns whether every figure is within its limit. */
+/** Returns whether every figure was measured, and is within its limit if it has one. */
 bool report (const std::vector<bench::Figure>& figures, const Readings& readings)
 {
     auto allWithinLimits = true;
@@ -116,8 +121,13 @@ bool report (const std::vector<bench::Figure>& figures, const Readings& readings
     for (const auto& figure : figures)
     {
         const auto reading = readings.at (figure.name);
-        std::printf ("%s %.3f %g\n", figure.name.c_str(), reading, figure.limit);
-        allWithinLimits &= reading <= figure.limit;
+
+        if (figure.limit)
+            std::printf ("%s %.3f %g\n", figure.name.c_str(), reading, *figure.limit);
+        else
+            std::printf ("%s %.3f none\n", figure.name.c_str(), reading);
+
+        allWithinLimits &= ! std::isnan (reading) && reading <= figure.limit.value_or (reading);
     }
 
     return allWithinLimits;
@@ -149,6 +159,7 @@ int main (int argc, char** argv)
 
     const test::ScratchFolder home;
     userFolder::redirect (home.get());
+
     const juce::ScopedJuceInitialiser_GUI framework;
 
     initialiseBenchmarks (argv[0]);
