@@ -37,6 +37,9 @@ struct Unit
 /** libebur128 on one second of 48 kHz stereo: integrated loudness, loudness range and true peak. */
 extern const Unit unitM;
 
+/** Filling one display's area and copying one layer of that size, at scale 1 and at scale 2. */
+extern const Unit unitF1, unitF2;
+
 using Limit = std::optional<double>;
 constexpr Limit noLimit = std::nullopt;
 

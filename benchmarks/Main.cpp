@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <set>
@@ -159,6 +160,12 @@ int main (int argc, char** argv)
 
     const test::ScratchFolder home;
     userFolder::redirect (home.get());
+
+#if ! JUCE_WINDOWS
+    // The window figures need no display. Given none, the framework tries the first one, which may be a test's desktop
+    // that is about to close.
+    setenv ("DISPLAY", "none", 0);
+#endif
 
     const juce::ScopedJuceInitialiser_GUI framework;
 

@@ -1,21 +1,12 @@
 // One steady frame of each tab's display, in a window of the standard size and full of data.
 
 #include "Figure.h"
-#include "playback/Offline.h"
-#include "playback/SteppedWindow.h"
-#include "support/signals/Song.h"
+#include "Scene.h"
 #include "support/SongDatabase.h"
 
 namespace
 {
-/** A window on a processor that has heard a song. */
-struct Scene
-{
-    Scene() { playback::playOffline (processor, signals::song (40.0)); }
-
-    LaneAudioProcessor processor;
-    playback::SteppedWindow window { processor };
-};
+using bench::Scene, bench::unitF1, bench::unitF2;
 
 /** Freed with the framework, as a window must be. */
 struct SharedScene : Scene, juce::DeletedAtShutdown
@@ -104,9 +95,6 @@ void timeOverlayChange (benchmark::State& state)
                   });
 }
 
-const bench::Unit unitF1 { "F-1x", timeFillAndBlit<1> };
-const bench::Unit unitF2 { "F-2x", timeFillAndBlit<2> };
-
 [[maybe_unused]] const auto figures = []
 {
     std::vector<bench::Figure> made;
@@ -124,3 +112,6 @@ const bench::Unit unitF2 { "F-2x", timeFillAndBlit<2> };
 // About 16 ms on a machine where F is 0.7 ms: one frame at 60 Hz.
 const bench::Figure overlayChange { "overlay-3000", unitF1, 23.0, timeOverlayChange };
 } // namespace
+
+const bench::Unit bench::unitF1 { "F-1x", timeFillAndBlit<1> };
+const bench::Unit bench::unitF2 { "F-2x", timeFillAndBlit<2> };

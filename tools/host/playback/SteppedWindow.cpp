@@ -7,7 +7,12 @@ void SteppedWindow::run (double milliseconds)
     constexpr double frameMs = 16.0;
 
     for (const auto endMs = nowMs + milliseconds; nowMs < endMs;)
-        editor.onFrame (nowMs += frameMs);
+        step (frameMs);
+}
+
+void SteppedWindow::step (double gapMs)
+{
+    editor.onFrame (nowMs += gapMs);
 }
 
 juce::Image SteppedWindow::settledPicture (float scale)

@@ -13,6 +13,9 @@ public:
     /** Delivers frames, 16 ms apart, until this much time has passed. */
     void run (double milliseconds);
 
+    /** Delivers one frame, this long after the one before. */
+    void step (double gapMs);
+
     /** The window once every count-up, ease and fade has ended, and the hit strands have arrived. */
     juce::Image settledPicture (float scale = 1.0f);
 
