@@ -1,4 +1,5 @@
 #include "analysis/TimeStamp.h"
+#include "playback/TakePlayer.h"
 #include "ui/editor/EditorFixture.h"
 #include "ui/editor/results/FixOrder.h"
 
@@ -359,6 +360,57 @@ TEST_F (WindowTest, GoniometerRestsOncePlaybackHasStopped)
 
     run (10000.0);
     EXPECT_FALSE (isRepainting());
+}
+
+// Each frame paints only what it marked, as a real window does; what it left alone must still be right.
+TEST_F (WindowTest, FramesRepaintAllThatPlaybackChanges)
+{
+    constexpr double frameMs = 1000.0 / 60.0;
+    constexpr int framesPerVerdict = 6, framesPerTab = 150;
+
+    open();
+    play (signals::song (20.0));
+    const auto take = signals::song (20.0);
+    playback::TakePlayer player (processor, take);
+    auto dueSamples = 0.0;
+
+    for (const auto tab : tabs::all)
+    {
+        editor().showTab (tab);
+
+        for (int frame = 0; frame < framesPerTab; ++frame)
+        {
+            for (dueSamples += take.sampleRate * frameMs / 1000.0; dueSamples >= playback::TakePlayer::blockSize;
+                 dueSamples -= playback::TakePlayer::blockSize)
+                player.playBlock();
+
+            if (frame % framesPerVerdict == 0)
+                processor.finishAnalysis();
+
+            stepped->step (frameMs);
+            user->paintRepainted();
+        }
+
+        auto whole = test::render (editor());
+        auto painted = user->getPicture().createCopy();
+
+        // The goniometer's dots are drawn anew, at random, on every paint, and the bar under the heard time is
+        // brought up to date once a second.
+        const auto leaveOut = [&] (const juce::Component& control, juce::Rectangle<int> area)
+        {
+            for (auto* picture : { &whole, &painted })
+                juce::Graphics (*picture).fillRect (editor().getLocalArea (&control, area));
+        };
+
+        leaveOut (controls().scoreDial, controls().scoreDial.getHeardRow());
+
+        if (tab == TabId::width)
+            leaveOut (controls().widthDisplay, controls().widthDisplay.getGoniometerBounds().toNearestInt());
+
+        // Antialiased edges that cross the border of a repainted area may round one step apart.
+        const auto differences = test::findDifferences (painted, whole, 1);
+        EXPECT_EQ (differences.count, 0) << tabs::slug (tab) << " in " << differences.bounds.toString();
+    }
 }
 
 TEST_F (WindowTest, WorksWithACorruptSettingsFile)

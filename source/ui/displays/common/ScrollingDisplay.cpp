@@ -22,7 +22,7 @@ void ScrollingDisplay::advance (double frameMs)
     if (animate (takeFrameStep (frameMs)))
         repaint();
     else if (scrolled)
-        repaint (dataRegion());
+        repaint (scrolledRegion());
 }
 
 void ScrollingDisplay::visibilityChanged()

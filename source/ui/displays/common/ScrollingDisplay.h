@@ -22,6 +22,13 @@ protected:
     /** The part of the picture that new data and scrolling change. */
     virtual juce::Rectangle<int> dataRegion() const { return getLocalBounds(); }
 
+    /** The part that scrolling alone changes, where that is less. A tip changes as its data scrolls under the pointer,
+        and may reach anywhere: while the display is pointed at, this is all of it. */
+    juce::Rectangle<int> scrolledRegion() const { return isPointedAt() ? getLocalBounds() : scrollingPart(); }
+
+    /** The part of the picture that moves as the plot scrolls: by default, all that new data changes. */
+    virtual juce::Rectangle<int> scrollingPart() const { return dataRegion(); }
+
     /** True from being shown until the first data is in: values then jump instead of easing or fading in. */
     bool isFresh() const { return fresh; }
     bool isLive() const { return live; }

@@ -24,6 +24,7 @@ public:
 private:
     void takeData (const DisplayData&) override;
     bool animate (double elapsedSeconds) override;
+    juce::Rectangle<int> scrollingPart() const override { return plotBounds().getSmallestIntegerContainer(); }
     void referenceChanged() override;
     bool updateLayers (float scale) override;
     void paintContent (juce::Graphics&) override;

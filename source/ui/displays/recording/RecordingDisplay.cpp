@@ -85,6 +85,12 @@ void RecordingDisplay::paintCardAndChecklist (juce::Graphics& g) const
     paintChecklist (g, layout.checklist, checks);
 }
 
+juce::Rectangle<int> RecordingDisplay::scrollingPart() const
+{
+    // The checklist under the take's card changes only with new data.
+    return Layout (area()).card.getSmallestIntegerContainer();
+}
+
 void RecordingDisplay::paintContent (juce::Graphics& g)
 {
     const Layout layout (area());

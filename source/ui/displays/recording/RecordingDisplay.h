@@ -16,6 +16,7 @@ private:
     };
 
     void takeData (const DisplayData&) override;
+    juce::Rectangle<int> scrollingPart() const override;
     bool updateLayers (float scale) override;
     void paintContent (juce::Graphics&) override;
     Hover hoverAt (juce::Point<float>) const override;

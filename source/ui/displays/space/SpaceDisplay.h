@@ -15,6 +15,7 @@ public:
 private:
     void takeData (const DisplayData&) override;
     bool animate (double) override;
+    juce::Rectangle<int> scrollingPart() const override { return plotBounds().getSmallestIntegerContainer(); }
     void referenceChanged() override;
     bool updateLayers (float scale) override;
     void paintContent (juce::Graphics&) override;
