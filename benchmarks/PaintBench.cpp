@@ -97,13 +97,18 @@ void timeOverlayChange (benchmark::State& state)
 
 [[maybe_unused]] const auto figures = []
 {
+    // Every tab paints well inside these; a change that gives the room back fails the run.
+    constexpr double limit1x = 3.0, limit2x = 2.0;
+
     std::vector<bench::Figure> made;
 
     for (const auto tab : tabs::all)
     {
         const auto name = std::string ("paint-") + tabs::slug (tab);
-        made.emplace_back (name + "-1x", unitF1, 4.0, [tab] (benchmark::State& state) { timeDisplay (state, tab, 1); });
-        made.emplace_back (name + "-2x", unitF2, 2.5, [tab] (benchmark::State& state) { timeDisplay (state, tab, 2); });
+        made.emplace_back (name + "-1x", unitF1, limit1x,
+                           [tab] (benchmark::State& state) { timeDisplay (state, tab, 1); });
+        made.emplace_back (name + "-2x", unitF2, limit2x,
+                           [tab] (benchmark::State& state) { timeDisplay (state, tab, 2); });
     }
 
     return made;
