@@ -51,34 +51,42 @@ struct DrawnArea
     Content content;
 };
 
-/** Rectangles that hold every pixel of the image that is not clear, found in columns of a few pixels, and split
-    where the pixels turn opaque or stop being so. */
-std::vector<DrawnArea> drawnAreas (const juce::Image& image)
+/** One row's runs of columns a few pixels wide, each of one content, leaving out the clear ones. */
+std::vector<DrawnArea> runsOfRow (const juce::Image::BitmapData& pixels, int y)
 {
     constexpr int columnWidth = 32;
 
+    std::vector<DrawnArea> runs;
+
+    for (int x = 0; x < pixels.width; x += columnWidth)
+    {
+        const auto end = std::min (x + columnWidth, pixels.width);
+        const auto content = contentOf (pixels, y, x, end);
+
+        if (content == Content::clear)
+            continue;
+
+        if (! runs.empty() && runs.back().bounds.getRight() == x && runs.back().content == content)
+            runs.back().bounds.setRight (end);
+        else
+            runs.push_back ({ { x, y, end - x, 1 }, content });
+    }
+
+    return runs;
+}
+
+/** Rectangles that hold every pixel of the image that is not clear, split where the pixels turn opaque or stop
+    being so. */
+std::vector<DrawnArea> drawnAreas (const juce::Image& image)
+{
     const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
 
-    // Each row gives runs of columns of one content; a run that the row before had too grows downwards.
-    std::vector<DrawnArea> finished, growing, row;
+    // A run that the row before had too grows downwards; the others are finished.
+    std::vector<DrawnArea> finished, growing;
 
     for (int y = 0; y < pixels.height; ++y)
     {
-        row.clear();
-
-        for (int x = 0; x < pixels.width; x += columnWidth)
-        {
-            const auto end = std::min (x + columnWidth, pixels.width);
-            const auto content = contentOf (pixels, y, x, end);
-
-            if (content == Content::clear)
-                continue;
-
-            if (! row.empty() && row.back().bounds.getRight() == x && row.back().content == content)
-                row.back().bounds.setRight (end);
-            else
-                row.push_back ({ { x, y, end - x, 1 }, content });
-        }
+        auto row = runsOfRow (pixels, y);
 
         for (auto& run : row)
         {
@@ -98,7 +106,7 @@ std::vector<DrawnArea> drawnAreas (const juce::Image& image)
         }
 
         finished.insert (finished.end(), growing.begin(), growing.end());
-        std::swap (growing, row);
+        growing = std::move (row);
     }
 
     finished.insert (finished.end(), growing.begin(), growing.end());
