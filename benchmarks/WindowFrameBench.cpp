@@ -1,52 +1,18 @@
 // One steady frame of the whole window during playback: the editor's frame, and the painting of all that it marked.
 
 #include "Figure.h"
+#include "playback/PacedPlayer.h"
 #include "Scene.h"
 #include "support/Pictures.h"
 #include "support/Window.h"
 
 namespace
 {
-constexpr double frameMs = 1000.0 / 60.0;
-constexpr int framesPerVerdict = 6;   // the analysis publishes ten times a second
+using playback::PacedPlayer;
+
+constexpr double frameMs = PacedPlayer::frameMs;
 constexpr int timedFrames = 60;       // one second: ten verdicts and the frames between them
 constexpr double settlingMs = 2000.0; // the longest fade or count-up
-
-/** A host playing a song over and over, a block at a time, to keep up with the window's clock. */
-class Playback
-{
-public:
-    explicit Playback (LaneAudioProcessor& processorToFeed) : processor (processorToFeed) {}
-
-    /** Plays the blocks that fall due in one frame, and on every sixth has the analysis catch up and publish. */
-    void playFrame()
-    {
-        for (dueSamples += song.sampleRate * frameMs / 1000.0; dueSamples >= blockSize; dueSamples -= blockSize)
-            playBlock();
-
-        if (++frames % framesPerVerdict == 0)
-            processor.finishAnalysis();
-    }
-
-private:
-    static constexpr int blockSize = playback::TakePlayer::blockSize;
-    static constexpr int loopBars = 10;
-
-    void playBlock()
-    {
-        // From the top again, as a host does at the end of a loop.
-        if (! player || player->samplesLeft() < blockSize)
-            player.emplace (processor, song);
-
-        player->playBlock();
-    }
-
-    LaneAudioProcessor& processor;
-    const playback::Take song = signals::song (loopBars * signals::barSeconds);
-    std::optional<playback::TakePlayer> player;
-    double dueSamples = 0.0;
-    int frames = 0;
-};
 
 /** The window on a desktop that draws nothing, during playback. Freed with the framework, as a window must be. */
 class PlayingWindow : public juce::DeletedAtShutdown
@@ -101,7 +67,9 @@ private:
     HadTheTour hadTheTour;
     bench::Scene scene;
     test::Window desktop { scene.window.editor };
-    Playback playback { scene.processor };
+    static constexpr int loopBars = 10;
+
+    PacedPlayer playback { scene.processor, signals::song (loopBars* signals::barSeconds) };
 };
 
 /** The share of the window's area that a frame repainted. The areas of a list never overlap. */

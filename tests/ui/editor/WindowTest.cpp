@@ -1,5 +1,5 @@
 #include "analysis/TimeStamp.h"
-#include "playback/TakePlayer.h"
+#include "playback/PacedPlayer.h"
 #include "ui/editor/EditorFixture.h"
 #include "ui/editor/results/FixOrder.h"
 
@@ -365,14 +365,11 @@ TEST_F (WindowTest, GoniometerRestsOncePlaybackHasStopped)
 // Each frame paints only what it marked, as a real window does; what it left alone must still be right.
 TEST_F (WindowTest, FramesRepaintAllThatPlaybackChanges)
 {
-    constexpr double frameMs = 1000.0 / 60.0;
-    constexpr int framesPerVerdict = 6, framesPerTab = 150;
+    constexpr int framesPerTab = 150;
 
     open();
     play (signals::song (20.0));
-    const auto take = signals::song (20.0);
-    playback::TakePlayer player (processor, take);
-    auto dueSamples = 0.0;
+    playback::PacedPlayer host (processor, signals::song (20.0));
 
     for (const auto tab : tabs::all)
     {
@@ -380,14 +377,8 @@ TEST_F (WindowTest, FramesRepaintAllThatPlaybackChanges)
 
         for (int frame = 0; frame < framesPerTab; ++frame)
         {
-            for (dueSamples += take.sampleRate * frameMs / 1000.0; dueSamples >= playback::TakePlayer::blockSize;
-                 dueSamples -= playback::TakePlayer::blockSize)
-                player.playBlock();
-
-            if (frame % framesPerVerdict == 0)
-                processor.finishAnalysis();
-
-            stepped->step (frameMs);
+            host.playFrame();
+            stepped->step (playback::PacedPlayer::frameMs);
             user->paintRepainted();
         }
 
